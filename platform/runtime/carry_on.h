@@ -9,7 +9,7 @@
 namespace runtime {
 
 class CarryOn {
-public:
+  public:
     // Runs the step; a RuntimeError (or any std::exception, as error 5) is remembered, not propagated.
     // Returns true when the step succeeded.
     bool step(const std::function<void()>& work);
@@ -17,7 +17,7 @@ public:
     int lastErrorNumber() const { return lastError_.value_or(0); }
     void clear() { lastError_.reset(); }
 
-private:
+  private:
     std::optional<int> lastError_;
 };
 

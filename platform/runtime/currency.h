@@ -1,5 +1,6 @@
 #pragma once
-// Exact money: a signed count of ten-thousandths of a dollar. All money arithmetic is done here, never in double.
+// Exact money: a signed count of ten-thousandths of a dollar. All money arithmetic is done here, never in
+// double.
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -9,7 +10,7 @@
 namespace runtime {
 
 class Currency {
-public:
+  public:
     constexpr Currency() = default;
     static constexpr Currency fromRaw(std::int64_t tenThousandths) {
         Currency c;
@@ -19,7 +20,8 @@ public:
     static Currency fromCents(std::int64_t cents) { return fromRaw(cents * 100); }
     // Rounds half to even at the fourth decimal (a REAL read from the database becomes exact again).
     static Currency fromDouble(double dollars);
-    // Plain decimal text ("12.5", "-3", " 7 ") or the program's money text ("$1,234.50", "($5.00)", "(2.50)").
+    // Plain decimal text ("12.5", "-3", " 7 ") or the program's money text ("$1,234.50", "($5.00)",
+    // "(2.50)").
     static std::optional<Currency> parse(std::string_view text);
 
     constexpr std::int64_t raw() const { return raw_; }
@@ -30,13 +32,19 @@ public:
     Currency operator+(Currency o) const { return fromRaw(raw_ + o.raw_); }
     Currency operator-(Currency o) const { return fromRaw(raw_ - o.raw_); }
     Currency operator-() const { return fromRaw(-raw_); }
-    Currency& operator+=(Currency o) { raw_ += o.raw_; return *this; }
-    Currency& operator-=(Currency o) { raw_ -= o.raw_; return *this; }
+    Currency& operator+=(Currency o) {
+        raw_ += o.raw_;
+        return *this;
+    }
+    Currency& operator-=(Currency o) {
+        raw_ -= o.raw_;
+        return *this;
+    }
     // Multiplies by a whole count (quantity times price).
     Currency operator*(std::int64_t n) const { return fromRaw(raw_ * n); }
     constexpr auto operator<=>(const Currency&) const = default;
 
-private:
+  private:
     std::int64_t raw_ = 0;
 };
 

@@ -8,7 +8,7 @@
 namespace runtime {
 
 class Date {
-public:
+  public:
     constexpr Date() = default;
     static constexpr Date fromSerial(int serial) {
         Date d;
@@ -18,7 +18,8 @@ public:
     // Raises InvalidProcedureCall (5) for an impossible date; month and day overflow roll like DateSerial.
     static Date fromYmd(int year, int month, int day);
     static Date today();
-    // US month/day/year text: "3/15/2024", "03/15/2024", "3/15/24" (two-digit years 00-29 -> 2000s, 30-99 -> 1900s).
+    // US month/day/year text: "3/15/2024", "03/15/2024", "3/15/24" (two-digit years 00-29 -> 2000s, 30-99 ->
+    // 1900s).
     static std::optional<Date> parseUs(std::string_view text);
     // ISO storage text "2024-03-15".
     static std::optional<Date> parseIso(std::string_view text);
@@ -29,16 +30,16 @@ public:
     int day() const;
     int weekday() const;  // 1 Sunday ... 7 Saturday
 
-    std::string toUs() const;      // "3/15/2024"
+    std::string toUs() const;        // "3/15/2024"
     std::string toUsPadded() const;  // "03/15/2024"
-    std::string toIso() const;     // "2024-03-15"
+    std::string toIso() const;       // "2024-03-15"
 
     Date operator+(int days) const { return fromSerial(serial_ + days); }
     Date operator-(int days) const { return fromSerial(serial_ - days); }
     int operator-(Date other) const { return serial_ - other.serial_; }
     constexpr auto operator<=>(const Date&) const = default;
 
-private:
+  private:
     int serial_ = 0;
 };
 

@@ -21,7 +21,8 @@ std::string errorDescription(int number) {
         {err::CancelPressed, "Cancel was selected."},
         {err::UpdateWithoutAddNew, "Update or CancelUpdate without AddNew or Edit."},
         {err::NoCurrentRecord, "No current record."},
-        {err::DuplicateKey, "The changes you requested were not successful because they would create duplicate values."},
+        {err::DuplicateKey,
+         "The changes you requested were not successful because they would create duplicate values."},
         {err::DbFileNotFound, "Couldn't find file."},
         {err::ReadOnlySet, "Can't update. Database or object is read-only."},
         {err::TableExists, "Table already exists."},
@@ -56,8 +57,12 @@ RuntimeError::RuntimeError(int number) : RuntimeError(number, errorDescription(n
 RuntimeError::RuntimeError(int number, const std::string& description)
     : std::runtime_error(description), number_(number) {}
 
-void raise(int number) { throw RuntimeError(number); }
+void raise(int number) {
+    throw RuntimeError(number);
+}
 
-void raise(int number, const std::string& description) { throw RuntimeError(number, description); }
+void raise(int number, const std::string& description) {
+    throw RuntimeError(number, description);
+}
 
 }  // namespace runtime

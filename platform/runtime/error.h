@@ -56,13 +56,13 @@ inline constexpr int ConversionError = 3421;
 std::string errorDescription(int number);
 
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     explicit RuntimeError(int number);
     RuntimeError(int number, const std::string& description);
     int number() const noexcept { return number_; }
     std::string description() const { return what(); }
 
-private:
+  private:
     int number_;
 };
 

@@ -7,17 +7,18 @@
 
 namespace runtime {
 
-// Raises FileNotFound (53) when missing, PathNotFound (76) for a missing folder.
+// Readers raise FileNotFound (53) when missing, PathNotFound (76) for a missing folder, PathFileAccessError
+// (75) when the file cannot be read. Writers raise 76 for a missing folder and 75 when they cannot write.
 std::vector<std::string> readLines(const std::filesystem::path& file);
-// Writes each line followed by CR LF; raises PathFileAccessError (75) when it cannot write.
+// Writes each line followed by CR LF.
 void writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
-std::string readWholeFile(const std::filesystem::path& file);
+std::string readWholeFile(const std::filesystem::path& file);  // the bytes as stored
 void writeWholeFile(const std::filesystem::path& file, const std::string& text);
 
 bool fileExists(const std::filesystem::path& file);
 // Copies over an existing target; raises 53 for a missing source, 75 when the target cannot be written.
 void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
-void deleteFile(const std::filesystem::path& file);  // 53 when missing
+void deleteFile(const std::filesystem::path& file);                                   // 53 when missing
 void renameFile(const std::filesystem::path& from, const std::filesystem::path& to);  // replaces the target
 
 std::filesystem::path currentFolder();
@@ -26,7 +27,8 @@ void setCurrentFolder(const std::filesystem::path& folder);  // 76 when missing
 // The path of a bare name in a folder, matched without regard to letter case; when no such file exists, the
 // name as given inside the folder (so a new file gets the system's own spelling).
 std::filesystem::path resolveNoCase(const std::filesystem::path& folder, const std::string& bareName);
-// resolveNoCase in the current folder; a name with a folder part is returned as given.
+// resolveNoCase in the current folder (the result holds the folder); a name with a folder part is returned as
+// given.
 std::filesystem::path resolveInCurrentFolder(const std::string& name);
 
 }  // namespace runtime

@@ -8,6 +8,8 @@ namespace runtime {
 
 // Blanks around an optional sign, digits with an optional decimal point, an optional exponent; nothing else.
 bool isNumericText(std::string_view s);
+// The value of a text that passes isNumericText; raises TypeMismatch (13) for any other text.
+double textToNumber(std::string_view s);
 // Reads the leading number of a text ("12abc" -> 12, "abc" -> 0), as Val does.
 double Val(std::string_view s);
 // Rounds half to even to a whole number; raises Overflow (6) outside 32 bits.

@@ -16,6 +16,7 @@ std::size_t InStr(std::size_t start, std::string_view s, std::string_view find);
 std::size_t InStrRev(std::string_view s, std::string_view find);
 std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);
+// The Trim family removes blanks (spaces) only, as the windows' code expects.
 std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
@@ -23,5 +24,7 @@ std::string Replace(std::string_view s, std::string_view find, std::string_view 
 std::string Space(std::size_t n);
 // Case-blind equality of two texts (ASCII and Latin-1 letters fold), as names are compared.
 bool equalsNoCase(std::string_view a, std::string_view b);
+// Case-blind ordering of two texts by folded code points: negative, zero or positive (the text collation).
+int compareNoCase(std::string_view a, std::string_view b);
 
 }  // namespace runtime

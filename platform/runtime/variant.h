@@ -1,21 +1,24 @@
 #pragma once
-// The value type of fields, controls and settings: one of Empty, Null, Boolean, Integer, Long, Currency, Double,
-// Date or String, with the conversions and comparisons the windows use.
-#include <cstdint>
+// The value type of fields, controls and settings: one of Empty, Null, Boolean, Integer, Long, Currency,
+// Double, Date or String, with the conversions and comparisons the windows use.
 #include <compare>
+#include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "platform/runtime/currency.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 
 namespace runtime {
 
 enum class VarKind { Empty, Null, Boolean, Integer, Long, Currency, Double, Date, String };
 
 class Variant {
-public:
+  public:
     struct NullTag {};
 
     Variant() = default;  // Empty
@@ -23,8 +26,14 @@ public:
     Variant(NullTag);
     Variant(bool b);
     Variant(std::int16_t i);
-    Variant(int i);  // Long
+    Variant(int i);           // Long
     Variant(std::int64_t i);  // Long; raises Overflow (6) outside 32 bits
+    // Any other whole-number type (the database engine's long long, counts of std::size_t): Long, raising
+    // Overflow (6) outside 32 bits.
+    template <std::integral T>
+    requires(!std::same_as<T, bool> && !std::same_as<T, std::int16_t> && !std::same_as<T, int> &&
+             !std::same_as<T, std::int64_t>) Variant(T i)
+        : Variant(toLongOrOverflow(i)) {}
     Variant(double d);
     Variant(Currency c);
     Variant(Date d);
@@ -35,7 +44,8 @@ public:
     VarKind kind() const;
     bool isEmpty() const { return kind() == VarKind::Empty; }
     bool isNull() const { return kind() == VarKind::Null; }
-    bool isNumeric() const;  // Boolean, Integer, Long, Currency, Double, or a String that passes isNumericText
+    bool isNumeric()
+        const;  // Boolean, Integer, Long, Currency, Double, or a String that passes isNumericText
 
     // Text as a bound text box shows it: Null and Empty -> "", Yes/No -> "-1"/"0", Date -> "3/15/2024",
     // numbers in their shortest form ("12.5", "0").
@@ -54,8 +64,17 @@ public:
         return value_;
     }
 
-private:
-    std::variant<std::monostate, NullTag, bool, std::int16_t, std::int32_t, Currency, double, Date, std::string>
+  private:
+    template <std::integral T>
+    static std::int32_t toLongOrOverflow(T i) {
+        if (!std::in_range<std::int32_t>(i)) {
+            raise(err::Overflow);
+        }
+        return static_cast<std::int32_t>(i);
+    }
+
+    std::variant<std::monostate, NullTag, bool, std::int16_t, std::int32_t, Currency, double, Date,
+                 std::string>
         value_;
 };
 

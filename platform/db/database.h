@@ -1,0 +1,101 @@
+#pragma once
+// A database file of the system (QUILRY.MDB, transfer files, copies), opened by name.
+//
+// Every Database object on one file shares one SQLite connection of this process, so every window sees the
+// others' writes at once. Writes are grouped: the first write after the program last waited for the user
+// opens a transaction, and commitPendingWrites() (called by the window layer whenever the program is about to
+// wait for the user again) commits it. BeginTrans/CommitTrans/Rollback (or a Transaction scope) mark
+// statements that must succeed or fail together; they nest inside the pending group, and the group is not
+// committed while one of them is open.
+//
+// Database is a handle: copies share one open database. Closing it closes its record sets; using a closed
+// database or record set raises 3420.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/db/field_type.h"
+#include "platform/db/recordset.h"
+#include "platform/db/tabledef.h"
+
+namespace db {
+
+namespace detail {
+struct DatabaseState;
+}
+
+class Database {
+  public:
+    Database() = default;  // not set: every use raises 3420
+
+    // The full path of the file.
+    std::string Name() const;
+    bool isOpen() const;
+
+    // A bare table name ("Troops", "[Scout - Personal]") or a SELECT in the windows' dialect.
+    Recordset OpenRecordset(std::string_view source, RecordsetType type = RecordsetType::Default);
+
+    // Runs an action statement in the windows' dialect. Without FailOnError, rows that would break a unique
+    // key are skipped silently; with it the statement runs as a whole and any failure undoes it and raises.
+    // A plain SELECT raises 3065.
+    void Execute(std::string_view sql, int options = 0);
+    // Rows changed by the last Execute.
+    long RecordsAffected() const;
+    // The AutoNumber given to the last row inserted through this file's connection (Execute or Update).
+    std::int64_t lastInsertedId() const;
+
+    TableDefCollection TableDefs() const;
+    TableDef TableDefs(std::string_view name) const { return TableDefs()(name); }
+    // A new definition for TableDefs().Append.
+    TableDef CreateTableDef(std::string name) const { return TableDef(std::move(name)); }
+
+    void BeginTrans();
+    void CommitTrans();  // 3034 without BeginTrans
+    void Rollback();     // 3034 without BeginTrans
+
+    void Close();
+
+  private:
+    friend Database OpenDatabase(const std::string& name);
+    friend Database CreateDatabase(const std::string& name, std::string_view locale);
+    explicit Database(std::shared_ptr<detail::DatabaseState> state) : state_(std::move(state)) {}
+    detail::DatabaseState& state() const;
+    std::shared_ptr<detail::DatabaseState> state_;
+};
+
+// Opens a database file; a bare name is looked up in the current folder without regard to letter case. Never
+// creates a file: missing 3024, missing folder 3044, not a database of ours 3343, locked or unreadable 3051.
+Database OpenDatabase(const std::string& name);
+
+// Makes a new, empty database file of ours and opens it. The locale text is accepted and ignored (text is
+// UTF-8, comparisons ignore letter case). An existing file raises 3204, a missing folder 3044.
+Database CreateDatabase(const std::string& name, std::string_view locale = {});
+
+// Writes a compacted copy of a database file. The copy is written under a temporary name beside the
+// destination and renamed only when complete. Missing source 3024, existing destination 3204.
+void CompactDatabase(const std::string& source, const std::string& destination, std::string_view locale = {});
+
+// Commits the pending write group of every open file (files with an open BeginTrans keep theirs).
+void commitPendingWrites();
+
+// Closes this process's connection to a file before the file is replaced (restore). Pending writes are
+// committed first. Databases and record sets opened before raise 3420 from then on; the next OpenDatabase
+// opens the file anew.
+void closeSharedConnection(const std::string& name);
+
+// Marks statements that succeed or fail together: rolled back when the scope ends without commit().
+class Transaction {
+  public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+  private:
+    Database& database_;
+    bool open_ = true;
+};
+
+}  // namespace db

@@ -1,6 +1,7 @@
 #include "platform/runtime/currency.h"
 
-#include <cmath>
+#include <array>
+#include <charconv>
 #include <limits>
 
 #include "platform/runtime/error.h"
@@ -125,12 +126,16 @@ std::optional<std::int64_t> parseMoneyText(std::string_view s) {
 }  // namespace
 
 Currency Currency::fromDouble(double dollars) {
-    const double scaled = std::nearbyint(dollars * kScale);  // halves go to the even neighbour
-    constexpr double limit = 9.2e18;
-    if (!(scaled > -limit && scaled < limit)) {
-        raise(err::Overflow);
+    // Rounds the shortest decimal text of the double, so 0.00015 rounds as the decimal it stands for.
+    std::array<char, 512> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), dollars, std::chars_format::fixed);
+    const auto raw =
+        result.ec == std::errc() ? parseMoneyText(std::string_view(buffer.data(), result.ptr)) : std::nullopt;
+    if (!raw) {
+        raise(err::Overflow);  // also NaN and infinities
     }
-    return fromRaw(static_cast<std::int64_t>(scaled));
+    return fromRaw(*raw);
 }
 
 std::optional<Currency> Currency::parse(std::string_view text) {

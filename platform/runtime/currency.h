@@ -18,7 +18,8 @@ class Currency {
         return c;
     }
     static Currency fromCents(std::int64_t cents) { return fromRaw(cents * 100); }
-    // Rounds half to even at the fourth decimal (a REAL read from the database becomes exact again).
+    // Rounds the shortest decimal text of the double half to even at the fourth decimal (a REAL read from the
+    // database becomes exact again); Overflow (6) outside the range, for NaN and for infinities.
     static Currency fromDouble(double dollars);
     // Plain decimal text ("12.5", "-3", " 7 ") or the program's money text ("$1,234.50", "($5.00)",
     // "(2.50)").

@@ -31,7 +31,7 @@ DecimalDigits splitPlainText(std::string_view text) {
 }
 
 DecimalDigits digitsOfDouble(double d) {
-    std::array<char, 400> buffer{};
+    std::array<char, 512> buffer{};
     const auto result =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), d, std::chars_format::fixed);
     return splitPlainText(std::string_view(buffer.data(), result.ptr));

@@ -1,0 +1,123 @@
+#include "platform/runtime/files.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/runtime/error.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using runtime::RuntimeError;
+
+int errorNumberOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+class FilesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ =
+            fs::temp_directory_path() /
+            ("quill-runtime-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path write(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+        return folder_ / name;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(FilesTest, ReadsCrLfAndLfLinesAlike) {
+    struct Case {
+        const char* bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"[Configuration]\r\nTroop=12\r\n", {"[Configuration]", "Troop=12"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\nb\r\nc", {"a", "b", "c"}},
+        {"", {}},
+        {"\r\n", {""}},
+        {"Zo\xC3\xAB\r\n", {"Zo\xC3\xAB"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(runtime::readLines(write("lines.txt", c.bytes)), c.lines) << c.bytes;
+    }
+}
+
+TEST_F(FilesTest, WritesCrLfAfterEveryLine) {
+    const fs::path file = folder_ / "out.ini";
+    runtime::writeLines(file, {"[Screen Sizes]", "MAINMENUH=5700", ""});
+    EXPECT_EQ(runtime::readWholeFile(file), "[Screen Sizes]\r\nMAINMENUH=5700\r\n\r\n");
+    runtime::writeLines(file, {"x"});  // replaces, never appends
+    EXPECT_EQ(runtime::readLines(file), std::vector<std::string>{"x"});
+}
+
+TEST_F(FilesTest, MissingFilesAndFoldersRaiseTheirNumbers) {
+    using namespace runtime::err;
+    EXPECT_EQ(errorNumberOf([&] { runtime::readLines(folder_ / "none.txt"); }), FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { runtime::readLines(folder_ / "nofolder" / "a.txt"); }), PathNotFound);
+    EXPECT_EQ(errorNumberOf([&] { runtime::readLines(folder_); }), FileNotFound);  // a folder is no file
+    EXPECT_EQ(errorNumberOf([&] { runtime::writeLines(folder_ / "nofolder" / "a.txt", {"x"}); }),
+              PathNotFound);
+    EXPECT_EQ(errorNumberOf([&] { runtime::writeLines(folder_, {"x"}); }), PathFileAccessError);
+    EXPECT_EQ(errorNumberOf([&] { runtime::copyFile(folder_ / "none", folder_ / "b"); }), FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { runtime::deleteFile(folder_ / "none"); }), FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { runtime::renameFile(folder_ / "none", folder_ / "b"); }), FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { runtime::setCurrentFolder(folder_ / "nofolder"); }), PathNotFound);
+}
+
+TEST_F(FilesTest, CopyDeleteAndRenameReplaceTargets) {
+    const fs::path source = write("a.mdb", "new");
+    const fs::path target = write("b.mdb", "old contents");
+    runtime::copyFile(source, target);
+    EXPECT_EQ(runtime::readWholeFile(target), "new");
+    EXPECT_TRUE(runtime::fileExists(source));
+
+    write("c.tmp", "complete copy");
+    runtime::renameFile(folder_ / "c.tmp", target);
+    EXPECT_FALSE(runtime::fileExists(folder_ / "c.tmp"));
+    EXPECT_EQ(runtime::readWholeFile(target), "complete copy");
+
+    runtime::deleteFile(source);
+    EXPECT_FALSE(runtime::fileExists(source));
+    EXPECT_FALSE(runtime::fileExists(folder_));
+}
+
+TEST_F(FilesTest, BareNamesResolveWithoutRegardToCase) {
+    write("Quilry.Mdb", "db");
+    EXPECT_EQ(runtime::resolveNoCase(folder_, "QUILRY.MDB"), folder_ / "Quilry.Mdb");
+    EXPECT_EQ(runtime::resolveNoCase(folder_, "quilry.mdb"), folder_ / "Quilry.Mdb");
+    EXPECT_EQ(runtime::resolveNoCase(folder_, "quilry.ini"),
+              folder_ / "quilry.ini");  // a new file keeps its name
+    fs::create_directory(folder_ / "PAGES.INI");
+    EXPECT_EQ(runtime::resolveNoCase(folder_, "pages.ini"), folder_ / "pages.ini");  // folders do not count
+    write("QUILRY.MDB", "exact");
+    EXPECT_EQ(runtime::resolveNoCase(folder_, "QUILRY.MDB"), folder_ / "QUILRY.MDB");  // an exact match wins
+    EXPECT_EQ(runtime::resolveNoCase(folder_ / "nofolder", "X"), folder_ / "nofolder" / "X");
+}
+
+TEST_F(FilesTest, CurrentFolderLookup) {
+    const fs::path before = runtime::currentFolder();
+    write("NOTES.TXT", "n");
+    runtime::setCurrentFolder(folder_);
+    EXPECT_EQ(runtime::resolveInCurrentFolder("notes.txt"), runtime::currentFolder() / "NOTES.TXT");
+    EXPECT_EQ(runtime::resolveInCurrentFolder("sub/notes.txt"), fs::path("sub/notes.txt"));
+    EXPECT_EQ(runtime::resolveInCurrentFolder("/tmp/notes.txt"), fs::path("/tmp/notes.txt"));
+    runtime::setCurrentFolder(before);
+}
+
+}  // namespace

@@ -173,6 +173,13 @@ std::optional<Date> Date::parseIso(std::string_view text) {
     return fromValidYmd(*year, *month, *day);
 }
 
+std::optional<Date> Date::parse(std::string_view text) {
+    if (auto date = parseUs(text)) {
+        return date;
+    }
+    return parseIso(text);
+}
+
 int Date::year() const {
     return toYmd(*this).year;
 }

@@ -23,6 +23,8 @@ class Date {
     static std::optional<Date> parseUs(std::string_view text);
     // ISO storage text "2024-03-15".
     static std::optional<Date> parseIso(std::string_view text);
+    // Either of the two forms above.
+    static std::optional<Date> parse(std::string_view text);
 
     constexpr int serial() const { return serial_; }
     int year() const;

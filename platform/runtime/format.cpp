@@ -122,10 +122,7 @@ std::optional<Date> dateOf(const Variant& value) {
     if (value.kind() != VarKind::String) {
         return value.toDate();
     }
-    if (auto date = Date::parseUs(value.toText())) {
-        return date;
-    }
-    return Date::parseIso(value.toText());
+    return Date::parse(value.toText());
 }
 
 std::string formatDate(Date date, std::string_view pattern) {

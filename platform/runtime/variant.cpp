@@ -16,11 +16,6 @@ struct Overloaded : Ts... {
     using Ts::operator()...;
 };
 
-bool isNumberKind(VarKind kind) {
-    return kind == VarKind::Boolean || kind == VarKind::Integer || kind == VarKind::Long ||
-           kind == VarKind::Currency || kind == VarKind::Double || kind == VarKind::Date;
-}
-
 // A number kind as exact ten-thousandths (every kind but Double fits).
 std::int64_t exactTenThousandths(const Variant& v) {
     return std::visit(Overloaded{
@@ -44,10 +39,7 @@ std::partial_ordering compareNumbers(const Variant& a, const Variant& b) {
 // A text compared with a number or a date: the text's own value when it has one.
 std::optional<Variant> textAsValueLike(const std::string& text, VarKind other) {
     if (other == VarKind::Date) {
-        if (auto date = Date::parseUs(text)) {
-            return Variant(*date);
-        }
-        if (auto date = Date::parseIso(text)) {
+        if (auto date = Date::parse(text)) {
             return Variant(*date);
         }
     }
@@ -55,6 +47,12 @@ std::optional<Variant> textAsValueLike(const std::string& text, VarKind other) {
         return Variant(textToNumber(text));
     }
     return std::nullopt;
+}
+
+// A text equals a number or a date when it reads as that value.
+bool textEqualsValue(const std::string& text, const Variant& value) {
+    const std::optional<Variant> textValue = textAsValueLike(text, value.kind());
+    return textValue && *textValue == value;
 }
 
 const std::string* textOf(const Variant& v) {
@@ -77,10 +75,7 @@ bool textToBool(const std::string& text) {
 }
 
 Date textToDate(const std::string& text) {
-    if (auto date = Date::parseUs(text)) {
-        return *date;
-    }
-    if (auto date = Date::parseIso(text)) {
+    if (auto date = Date::parse(text)) {
         return *date;
     }
     raise(err::TypeMismatch);
@@ -116,7 +111,9 @@ bool Variant::isNumeric() const {
     if (const std::string* text = textOf(*this)) {
         return isNumericText(*text);
     }
-    return isNumberKind(kind()) && kind() != VarKind::Date;
+    const VarKind k = kind();
+    return k == VarKind::Boolean || k == VarKind::Integer || k == VarKind::Long || k == VarKind::Currency ||
+           k == VarKind::Double;
 }
 
 std::string Variant::toText() const {
@@ -220,9 +217,7 @@ bool operator==(const Variant& a, const Variant& b) {
         return *textA == *textB;
     }
     if (textA || textB) {
-        const std::optional<Variant> value =
-            textA ? textAsValueLike(*textA, b.kind()) : textAsValueLike(*textB, a.kind());
-        return value && (textA ? *value == b : a == *value);
+        return textEqualsValue(textA ? *textA : *textB, textA ? b : a);
     }
     return compareNumbers(a, b) == std::partial_ordering::equivalent;
 }

@@ -17,6 +17,11 @@ namespace runtime {
 
 enum class VarKind { Empty, Null, Boolean, Integer, Long, Currency, Double, Date, String };
 
+// Whole-number types without a Variant constructor of their own.
+template <typename T>
+concept OtherWholeNumber = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, std::int16_t> &&
+                           !std::same_as<T, int> && !std::same_as<T, std::int64_t>;
+
 class Variant {
   public:
     struct NullTag {};
@@ -30,10 +35,8 @@ class Variant {
     Variant(std::int64_t i);  // Long; raises Overflow (6) outside 32 bits
     // Any other whole-number type (the database engine's long long, counts of std::size_t): Long, raising
     // Overflow (6) outside 32 bits.
-    template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, std::int16_t> && !std::same_as<T, int> &&
-             !std::same_as<T, std::int64_t>) Variant(T i)
-        : Variant(toLongOrOverflow(i)) {}
+    template <OtherWholeNumber T>
+    Variant(T i) : Variant(toLongOrOverflow(i)) {}
     Variant(double d);
     Variant(Currency c);
     Variant(Date d);
@@ -44,8 +47,8 @@ class Variant {
     VarKind kind() const;
     bool isEmpty() const { return kind() == VarKind::Empty; }
     bool isNull() const { return kind() == VarKind::Null; }
-    bool isNumeric()
-        const;  // Boolean, Integer, Long, Currency, Double, or a String that passes isNumericText
+    // Boolean, Integer, Long, Currency, Double, or a String that passes isNumericText.
+    bool isNumeric() const;
 
     // Text as a bound text box shows it: Null and Empty -> "", Yes/No -> "-1"/"0", Date -> "3/15/2024",
     // numbers in their shortest form ("12.5", "0").

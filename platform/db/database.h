@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/field_type.h"
 #include "platform/db/recordset.h"
@@ -35,11 +36,16 @@ class Database {
 
     // A bare table name ("Troops", "[Scout - Personal]") or a SELECT in the windows' dialect.
     Recordset OpenRecordset(std::string_view source, RecordsetType type = RecordsetType::Default);
+    // A SELECT whose '?' placeholders take the values given (stored values never enter the SQL text).
+    Recordset OpenRecordset(std::string_view select, const std::vector<runtime::Variant>& parameters);
 
     // Runs an action statement in the windows' dialect. Without FailOnError, rows that would break a unique
     // key are skipped silently; with it the statement runs as a whole and any failure undoes it and raises.
     // A plain SELECT raises 3065.
     void Execute(std::string_view sql, int options = 0);
+    // The same with '?' placeholders bound to the values given, in their stored form (Yes/No -1/0, dates
+    // ISO).
+    void Execute(std::string_view sql, const std::vector<runtime::Variant>& parameters, int options = 0);
     // Rows changed by the last Execute.
     long RecordsAffected() const;
     // The AutoNumber given to the last row inserted through this file's connection (Execute or Update).

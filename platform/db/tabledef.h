@@ -52,7 +52,6 @@ class FieldDef {
     FieldDef& setAllowZeroLength(bool allow);
 
   private:
-    friend class TableDef;
     friend class FieldDefs;
     std::string name_;
     FieldType type_ = FieldType::Text;
@@ -100,6 +99,7 @@ class FieldDefs {
   private:
     friend class TableDef;
     explicit FieldDefs(std::shared_ptr<detail::TableDefState> table) : table_(std::move(table)) {}
+    FieldDef linked(FieldDef field) const;
     std::shared_ptr<detail::TableDefState> table_;
 };
 

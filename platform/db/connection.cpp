@@ -1,0 +1,185 @@
+#include "platform/db/connection.h"
+
+#include <sqlite3.h>
+
+#include "platform/db/dialect.h"
+#include "platform/db/metadata.h"
+#include "platform/db/sqlite_error.h"
+#include "platform/runtime/error.h"
+
+namespace db::detail {
+namespace {
+
+// Raised by CommitTrans and Rollback without BeginTrans.
+constexpr int kNoTransaction = 3034;
+
+// How long a statement waits for another program's lock on the file before it reports 3051.
+constexpr int kBusyTimeoutMs = 2000;
+
+// Each nested explicit transaction has a savepoint of its own name, so the outermost can be undone as a
+// whole.
+std::string explicitSavepoint(int depth) {
+    return "quill_trans" + std::to_string(depth);
+}
+
+std::map<std::string, std::weak_ptr<Connection>>& registry() {
+    static std::map<std::string, std::weak_ptr<Connection>> connections;
+    return connections;
+}
+
+std::string registryKey(const std::filesystem::path& file) {
+    return std::filesystem::weakly_canonical(file).string();
+}
+
+sqlite3* openHandle(const std::filesystem::path& file, int flags) {
+    sqlite3* handle = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const int number = errorNumberFor(handle, rc);
+        sqlite3_close(handle);
+        runtime::raise(number != 0 ? number : runtime::err::FileLocked);
+    }
+    sqlite3_extended_result_codes(handle, 1);
+    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    registerDialect(handle);
+    return handle;
+}
+
+}  // namespace
+
+Connection::Connection(sqlite3* handle, std::filesystem::path file)
+    : handle_(handle), file_(std::move(file)) {}
+
+Connection::~Connection() {
+    if (handle_ != nullptr) {
+        commitOrRollback();
+        statements_.clear();
+        sqlite3_close(handle_);
+    }
+}
+
+void Connection::remember(const std::shared_ptr<Connection>& connection) {
+    registry()[registryKey(connection->file_)] = connection;
+}
+
+std::shared_ptr<Connection> Connection::open(const std::filesystem::path& file) {
+    sqlite3* handle = openHandle(file, SQLITE_OPEN_READWRITE);
+    std::shared_ptr<Connection> connection(new Connection(handle, file));
+    if (!hasMetadata(*connection, "main")) {
+        runtime::raise(runtime::err::UnrecognisedFormat);
+    }
+    remember(connection);
+    return connection;
+}
+
+std::shared_ptr<Connection> Connection::create(const std::filesystem::path& file) {
+    sqlite3* handle = openHandle(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    std::shared_ptr<Connection> connection(new Connection(handle, file));
+    createMetadata(*connection, "main");
+    remember(connection);
+    return connection;
+}
+
+std::shared_ptr<Connection> Connection::findOpen(const std::filesystem::path& file) {
+    auto it = registry().find(registryKey(file));
+    if (it == registry().end()) {
+        return nullptr;
+    }
+    std::shared_ptr<Connection> connection = it->second.lock();
+    if (connection == nullptr || !connection->isOpen()) {
+        registry().erase(it);
+        return nullptr;
+    }
+    return connection;
+}
+
+std::vector<std::shared_ptr<Connection>> Connection::allOpen() {
+    std::vector<std::shared_ptr<Connection>> open;
+    for (auto& [key, weak] : registry()) {
+        if (auto connection = weak.lock(); connection != nullptr && connection->isOpen()) {
+            open.push_back(connection);
+        }
+    }
+    return open;
+}
+
+sqlite3* Connection::handle() const {
+    if (handle_ == nullptr) {
+        runtime::raise(runtime::err::ObjectInvalid);
+    }
+    return handle_;
+}
+
+void Connection::beginWrite() {
+    if (sqlite3_get_autocommit(handle()) != 0) {
+        exec("BEGIN");
+    }
+}
+
+void Connection::commitPending() {
+    if (explicitDepth_ == 0 && handle_ != nullptr && sqlite3_get_autocommit(handle_) == 0) {
+        exec("COMMIT");
+    }
+}
+
+void Connection::beginExplicit() {
+    beginWrite();
+    exec("SAVEPOINT " + explicitSavepoint(explicitDepth_ + 1));
+    ++explicitDepth_;
+}
+
+void Connection::commitExplicit() {
+    if (explicitDepth_ == 0) {
+        runtime::raise(kNoTransaction,
+                       "You tried to commit or rollback without first beginning a transaction.");
+    }
+    exec("RELEASE " + explicitSavepoint(explicitDepth_));
+    --explicitDepth_;
+}
+
+void Connection::rollbackExplicit() {
+    if (explicitDepth_ == 0) {
+        runtime::raise(kNoTransaction,
+                       "You tried to commit or rollback without first beginning a transaction.");
+    }
+    const std::string name = explicitSavepoint(explicitDepth_);
+    exec("ROLLBACK TO " + name + "; RELEASE " + name);
+    --explicitDepth_;
+}
+
+void Connection::commitOrRollback() {
+    if (sqlite3_get_autocommit(handle_) != 0) {
+        return;
+    }
+    try {
+        if (explicitDepth_ > 0) {
+            // An unfinished explicit transaction never reaches the file half done.
+            exec("ROLLBACK TO " + explicitSavepoint(1) + "; RELEASE " + explicitSavepoint(1));
+            explicitDepth_ = 0;
+        }
+        exec("COMMIT");
+    } catch (const runtime::RuntimeError&) {
+        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void Connection::close() {
+    if (handle_ == nullptr) {
+        return;
+    }
+    commitOrRollback();
+    statements_.clear();
+    sqlite3_close(handle_);
+    handle_ = nullptr;
+    registry().erase(registryKey(file_));
+}
+
+Statement& Connection::cached(const std::string& sql) {
+    auto it = statements_.find(sql);
+    if (it == statements_.end()) {
+        it = statements_.emplace(sql, Statement(handle(), sql)).first;
+    }
+    return it->second;
+}
+
+}  // namespace db::detail

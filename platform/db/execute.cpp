@@ -1,0 +1,215 @@
+#include "platform/db/execute.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/db/attached_file.h"
+#include "platform/db/connection.h"
+#include "platform/db/dialect.h"
+#include "platform/db/field_type.h"
+#include "platform/db/identifier.h"
+#include "platform/db/metadata.h"
+#include "platform/db/table_changes.h"
+#include "platform/db/value_conversion.h"
+#include "platform/runtime/error.h"
+
+namespace db::detail {
+namespace {
+
+using Parameters = std::vector<runtime::Variant>;
+
+// Raised for an IN 'file' on a statement form that never carries one.
+constexpr int kNotSupported = 3251;
+
+long runSql(Connection& connection, const std::string& sql, const Parameters& parameters) {
+    connection.beginWrite();
+    Statement statement(connection.handle(), sql);
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        bindStored(statement, static_cast<int>(i + 1), parameters[i]);
+    }
+    statement.run();
+    return sqlite3_changes(connection.handle());
+}
+
+// "INSERT ..." -> "INSERT OR IGNORE ...": rows that would break a unique key are skipped.
+std::string skippingKeyViolations(const std::string& sql) {
+    const std::size_t start = sql.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos) {
+        return sql;
+    }
+    std::size_t end = start;
+    while (end < sql.size() && std::isalpha(static_cast<unsigned char>(sql[end])) != 0) {
+        ++end;
+    }
+    const std::string_view verb = std::string_view(sql).substr(start, end - start);
+    if (!sameName(verb, "INSERT") && !sameName(verb, "UPDATE")) {
+        return sql;
+    }
+    return sql.substr(0, end) + " OR IGNORE" + sql.substr(end);
+}
+
+std::string columnList(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) {
+        list += (list.empty() ? "" : ", ") + quoteIdentifier(name);
+    }
+    return list;
+}
+
+std::string storedTableName(Connection& connection, std::string_view schema, const std::string& name,
+                            int missing) {
+    auto stored = findTable(connection, schema, name);
+    if (!stored) {
+        runtime::raise(missing);
+    }
+    return *stored;
+}
+
+bool selectsEveryColumn(const TranslatedStatement& statement) {
+    return statement.selectColumns.size() == 1 &&
+           (statement.selectColumns[0] == "*" || statement.selectColumns[0].ends_with(".*"));
+}
+
+// The columns an INSERT ... SELECT fills: those named, else (for * or T.*) every target column the source
+// also has, else the names of the selected columns.
+std::vector<std::string> insertSelectColumns(Connection& connection, const TableLayout& target,
+                                             const TranslatedStatement& statement) {
+    if (!statement.insertColumns.empty()) {
+        return statement.insertColumns;
+    }
+    std::vector<std::string> columns;
+    if (selectsEveryColumn(statement)) {
+        const TableLayout source =
+            readLayout(connection, "main",
+                       storedTableName(connection, "main", statement.sourceTable, runtime::err::NoSuchTable));
+        for (const FieldDef& field : target.fields) {
+            if (source.field(field.Name()) != nullptr) {
+                columns.push_back(field.Name());
+            }
+        }
+        return columns;
+    }
+    std::ranges::transform(statement.selectColumns, std::back_inserter(columns), lastNamePart);
+    return columns;
+}
+
+long insertSelect(Connection& connection, std::string_view schema, const TranslatedStatement& statement,
+                  const Parameters& parameters, bool failOnError) {
+    const TableLayout target =
+        readLayout(connection, schema,
+                   storedTableName(connection, schema, statement.targetTable, runtime::err::NoSuchTable));
+    const std::vector<std::string> columns = insertSelectColumns(connection, target, statement);
+    const std::string list = columnList(columns);
+    const std::string select = selectsEveryColumn(statement) && statement.insertColumns.empty()
+                                   ? "SELECT " + list + " FROM (" + statement.selectSql + ")"
+                                   : statement.selectSql;
+    return runSql(connection,
+                  std::string("INSERT ") + (failOnError ? "" : "OR IGNORE ") + "INTO " +
+                      qualifiedName(schema, target.name) + " (" + list + ") " + select,
+                  parameters);
+}
+
+// The new table takes the source's names, types, sizes and AutoNumber; defaults, empty-text rules and
+// indexes are not carried over.
+TableLayout madeTableLayout(const TableLayout& source, const TranslatedStatement& statement) {
+    TableLayout made{statement.targetTable, {}, {}};
+    auto carry = [&](const FieldDef& field) {
+        FieldDef copy(field.Name(), field.Type(), field.Type() == FieldType::Text ? field.Size() : 0);
+        copy.setAttributes(field.Attributes());
+        made.fields.push_back(copy);
+    };
+    if (selectsEveryColumn(statement)) {
+        std::ranges::for_each(source.fields, carry);
+        return made;
+    }
+    for (const std::string& column : statement.selectColumns) {
+        const FieldDef* field = source.field(lastNamePart(column));
+        if (field == nullptr) {
+            runtime::raise(runtime::err::TooFewParameters);
+        }
+        carry(*field);
+    }
+    return made;
+}
+
+long makeTable(Connection& connection, std::string_view schema, const TranslatedStatement& statement,
+               const Parameters& parameters) {
+    if (findTable(connection, schema, statement.targetTable)) {
+        runtime::raise(runtime::err::TableExists);
+    }
+    const TableLayout source =
+        readLayout(connection, "main",
+                   storedTableName(connection, "main", statement.sourceTable, runtime::err::NoSuchTable));
+    const TableLayout made = madeTableLayout(source, statement);
+    createTable(connection, schema, made);
+    std::vector<std::string> names;
+    std::ranges::transform(made.fields, std::back_inserter(names),
+                           [](const FieldDef& f) { return f.Name(); });
+    const std::string list = columnList(names);
+    return runSql(connection,
+                  "INSERT INTO " + qualifiedName(schema, made.name) + " (" + list + ") SELECT " + list +
+                      " FROM (" + statement.selectSql + ")",
+                  parameters);
+}
+
+long dropNamedTable(Connection& connection, std::string_view schema, const TranslatedStatement& statement) {
+    dropTable(connection, schema,
+              storedTableName(connection, schema, statement.targetTable, runtime::err::TableDoesNotExist));
+    return 0;
+}
+
+// Runs a statement that builds on the catalogue, in this file or in the file after IN, as one unit.
+template <class Work>
+long onTargetFile(Connection& connection, const TranslatedStatement& statement, Work work) {
+    long affected = 0;
+    if (statement.externalFile.empty()) {
+        asOneUnit(connection, [&] { affected = work("main"); });
+    } else {
+        AttachedFile attached(connection, statement.externalFile);
+        attached.run([&] { affected = work(kAttachedSchema); });
+    }
+    return affected;
+}
+
+long plainStatement(Connection& connection, const TranslatedStatement& statement,
+                    const Parameters& parameters, bool failOnError) {
+    if (!statement.externalFile.empty()) {
+        runtime::raise(kNotSupported, "Operation is not supported for this type of object.");
+    }
+    if (!failOnError) {
+        return runSql(connection, skippingKeyViolations(statement.sqlite), parameters);
+    }
+    long affected = 0;
+    asOneUnit(connection, [&] { affected = runSql(connection, statement.sqlite, parameters); });
+    return affected;
+}
+
+}  // namespace
+
+long executeStatement(Connection& connection, std::string_view sql, const Parameters& parameters,
+                      int options) {
+    const TranslatedStatement statement = translateStatement(sql);
+    const bool failOnError = (options & FailOnError) != 0;
+    switch (statement.kind) {
+        case StatementKind::Select:
+            runtime::raise(runtime::err::CannotExecuteSelect);
+        case StatementKind::InsertSelect:
+            return onTargetFile(connection, statement, [&](std::string_view schema) {
+                return insertSelect(connection, schema, statement, parameters, failOnError);
+            });
+        case StatementKind::MakeTable:
+            return onTargetFile(connection, statement, [&](std::string_view schema) {
+                return makeTable(connection, schema, statement, parameters);
+            });
+        case StatementKind::DropTable:
+            return onTargetFile(connection, statement, [&](std::string_view schema) {
+                return dropNamedTable(connection, schema, statement);
+            });
+        default:
+            return plainStatement(connection, statement, parameters, failOnError);
+    }
+}
+
+}  // namespace db::detail

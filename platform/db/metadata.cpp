@@ -1,0 +1,180 @@
+#include "platform/db/metadata.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/db/connection.h"
+#include "platform/db/identifier.h"
+
+namespace db::detail {
+namespace {
+
+constexpr std::string_view kFieldsTable = "quill_fields";
+constexpr std::string_view kIndexesTable = "quill_indexes";
+
+std::string fieldsTable(std::string_view schema) {
+    return qualifiedName(schema, kFieldsTable);
+}
+std::string indexesTable(std::string_view schema) {
+    return qualifiedName(schema, kIndexesTable);
+}
+std::string schemaTable(std::string_view schema) {
+    return qualifiedName(schema, "sqlite_schema");
+}
+
+std::string upper(std::string text) {
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+// A column that has no metadata row (a table made outside the layer): its kind from its declared type.
+FieldDef inferredField(const std::string& name, const std::string& declaredType, bool primaryKey) {
+    const std::string type = upper(declaredType);
+    if (type.find("INT") != std::string::npos) {
+        return primaryKey ? FieldDef::autoNumber(name) : FieldDef(name, FieldType::Long);
+    }
+    if (type.find("REAL") != std::string::npos || type.find("FLOA") != std::string::npos ||
+        type.find("DOUB") != std::string::npos) {
+        return FieldDef(name, FieldType::Number);
+    }
+    return FieldDef(name, FieldType::Text, DefaultTextSize);
+}
+
+FieldDef storedField(const Statement& row, const std::string& name) {
+    FieldDef field(name, static_cast<FieldType>(row.integer(0)), static_cast<int>(row.integer(1)));
+    field.setAttributes(static_cast<int>(row.integer(2)));
+    field.setDefaultValue(row.text(3));
+    field.setAllowZeroLength(row.integer(4) != 0);
+    return field;
+}
+
+FieldDef readField(Connection& connection, std::string_view schema, const std::string& table,
+                   const std::string& name, const std::string& declaredType, bool primaryKey) {
+    Statement& query =
+        connection.cached("SELECT type, size, attributes, default_value, allow_zero_length FROM " +
+                          fieldsTable(schema) + " WHERE table_name = ? AND field_name = ?");
+    ResetOnExit reset(query);
+    query.bindText(1, table);
+    query.bindText(2, name);
+    return query.step() ? storedField(query, name) : inferredField(name, declaredType, primaryKey);
+}
+
+std::vector<IndexDef> readIndexes(Connection& connection, std::string_view schema, const std::string& table) {
+    Statement& query = connection.cached("SELECT index_name, is_unique, is_primary, fields FROM " +
+                                         indexesTable(schema) + " WHERE table_name = ? ORDER BY rowid");
+    ResetOnExit reset(query);
+    query.bindText(1, table);
+    std::vector<IndexDef> indexes;
+    while (query.step()) {
+        IndexDef index(query.text(0));
+        index.setUnique(query.integer(1) != 0).setPrimary(query.integer(2) != 0).setFields(query.text(3));
+        indexes.push_back(index);
+    }
+    return indexes;
+}
+
+}  // namespace
+
+bool isInternalTable(std::string_view name) {
+    return sameName(name.substr(0, 7), "sqlite_") || sameName(name.substr(0, 6), "quill_");
+}
+
+bool hasMetadata(Connection& connection, std::string_view schema) {
+    Statement query(connection.handle(), "SELECT 1 FROM " + schemaTable(schema) +
+                                             " WHERE type = 'table' AND name = '" +
+                                             std::string(kFieldsTable) + "'");
+    return query.step();
+}
+
+void createMetadata(Connection& connection, std::string_view schema) {
+    connection.exec("CREATE TABLE " + fieldsTable(schema) +
+                    " (table_name TEXT NOT NULL COLLATE NOCASE, field_name TEXT NOT NULL COLLATE NOCASE,"
+                    " type INTEGER NOT NULL, size INTEGER NOT NULL, attributes INTEGER NOT NULL,"
+                    " default_value TEXT NOT NULL, allow_zero_length INTEGER NOT NULL,"
+                    " PRIMARY KEY (table_name, field_name));"
+                    "CREATE TABLE " +
+                    indexesTable(schema) +
+                    " (table_name TEXT NOT NULL COLLATE NOCASE, index_name TEXT NOT NULL COLLATE NOCASE,"
+                    " is_unique INTEGER NOT NULL, is_primary INTEGER NOT NULL, fields TEXT NOT NULL,"
+                    " PRIMARY KEY (table_name, index_name))");
+}
+
+std::optional<std::string> findTable(Connection& connection, std::string_view schema, std::string_view name) {
+    Statement& query = connection.cached("SELECT name FROM " + schemaTable(schema) +
+                                         " WHERE type = 'table' AND name = ? COLLATE NOCASE");
+    ResetOnExit reset(query);
+    query.bindText(1, name);
+    if (!query.step() || isInternalTable(query.text(0))) {
+        return std::nullopt;
+    }
+    return query.text(0);
+}
+
+std::vector<std::string> tableNames(Connection& connection, std::string_view schema) {
+    Statement query(connection.handle(),
+                    "SELECT name FROM " + schemaTable(schema) + " WHERE type = 'table' ORDER BY rowid");
+    std::vector<std::string> names;
+    while (query.step()) {
+        if (std::string name = query.text(0); !isInternalTable(name)) {
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
+TableLayout readLayout(Connection& connection, std::string_view schema, const std::string& table) {
+    TableLayout layout{table, {}, readIndexes(connection, schema, table)};
+    Statement& columns = connection.cached("SELECT name, type, pk FROM pragma_table_info(?, ?) ORDER BY cid");
+    ResetOnExit reset(columns);
+    columns.bindText(1, table);
+    columns.bindText(2, schema);
+    std::vector<std::tuple<std::string, std::string, bool>> declared;
+    while (columns.step()) {
+        declared.emplace_back(columns.text(0), columns.text(1), columns.integer(2) != 0);
+    }
+    for (const auto& [name, type, primaryKey] : declared) {
+        layout.fields.push_back(readField(connection, schema, table, name, type, primaryKey));
+    }
+    return layout;
+}
+
+void saveField(Connection& connection, std::string_view schema, const std::string& table,
+               const FieldDef& field) {
+    Statement& insert = connection.cached("INSERT OR REPLACE INTO " + fieldsTable(schema) +
+                                          " (table_name, field_name, type, size, attributes, default_value,"
+                                          " allow_zero_length) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    ResetOnExit reset(insert);
+    insert.bindText(1, table);
+    insert.bindText(2, field.Name());
+    insert.bindInteger(3, static_cast<int>(field.Type()));
+    insert.bindInteger(4, field.Size());
+    insert.bindInteger(5, field.Attributes());
+    insert.bindText(6, field.DefaultValue());
+    insert.bindInteger(7, field.AllowZeroLength() ? 1 : 0);
+    insert.run();
+}
+
+void saveIndex(Connection& connection, std::string_view schema, const std::string& table,
+               const IndexDef& index) {
+    Statement& insert = connection.cached("INSERT OR REPLACE INTO " + indexesTable(schema) +
+                                          " (table_name, index_name, is_unique, is_primary, fields)"
+                                          " VALUES (?, ?, ?, ?, ?)");
+    ResetOnExit reset(insert);
+    insert.bindText(1, table);
+    insert.bindText(2, index.Name());
+    insert.bindInteger(3, index.Unique() ? 1 : 0);
+    insert.bindInteger(4, index.Primary() ? 1 : 0);
+    insert.bindText(5, index.Fields());
+    insert.run();
+}
+
+void forgetTable(Connection& connection, std::string_view schema, const std::string& table) {
+    for (const std::string& metadataTable : {fieldsTable(schema), indexesTable(schema)}) {
+        Statement remove(connection.handle(), "DELETE FROM " + metadataTable + " WHERE table_name = ?");
+        remove.bindText(1, table);
+        remove.run();
+    }
+}
+
+}  // namespace db::detail

@@ -1,0 +1,212 @@
+#include <sqlite3.h>
+
+#include <map>
+
+#include "platform/db/connection.h"
+#include "platform/db/dialect.h"
+#include "platform/db/identifier.h"
+#include "platform/db/metadata.h"
+#include "platform/db/recordset_state.h"
+#include "platform/db/value_conversion.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strings.h"
+
+namespace db::detail {
+namespace {
+
+constexpr int kInvalidOperation = 3219;
+
+// Where a result column comes from, as SQLite reports it; empty names for a computed column.
+struct ColumnOrigin {
+    std::string name;
+    std::string table;
+    std::string column;
+    std::string database;
+};
+
+std::string orEmpty(const char* text) {
+    return text != nullptr ? text : "";
+}
+
+std::size_t leadingWordEnd(std::string_view text, std::size_t start) {
+    while (start < text.size() && std::isalpha(static_cast<unsigned char>(text[start])) != 0) {
+        ++start;
+    }
+    return start;
+}
+
+std::vector<ColumnOrigin> columnOrigins(const Statement& statement) {
+    std::vector<ColumnOrigin> origins;
+    sqlite3_stmt* handle = statement.handle();
+    for (int i = 0; i < statement.columnCount(); ++i) {
+        origins.push_back({orEmpty(sqlite3_column_name(handle, i)),
+                           orEmpty(sqlite3_column_table_name(handle, i)),
+                           orEmpty(sqlite3_column_origin_name(handle, i)),
+                           orEmpty(sqlite3_column_database_name(handle, i))});
+    }
+    return origins;
+}
+
+// The one table of "main" every column reads as a plain column, or "" when the set is read-only.
+std::string changeableTable(const std::vector<ColumnOrigin>& origins) {
+    if (origins.empty()) {
+        return {};
+    }
+    for (const ColumnOrigin& origin : origins) {
+        if (origin.column.empty() || origin.database != "main" || origin.table != origins.front().table) {
+            return {};
+        }
+    }
+    return origins.front().table;
+}
+
+// "SELECT a, b FROM T ..." -> "SELECT "T".rowid, a, b FROM T ...": the set keeps each row's key. Returns ""
+// for a SELECT DISTINCT, whose rows are not rows of the table.
+std::string selectWithRowid(const std::string& sql, const std::string& table) {
+    const std::size_t start = sql.find_first_not_of(" \t\r\n");
+    const std::size_t end = leadingWordEnd(sql, start);
+    const std::size_t next = sql.find_first_not_of(" \t\r\n", end);
+    if (next != std::string::npos &&
+        sameName(std::string_view(sql).substr(next, leadingWordEnd(sql, next) - next), "DISTINCT")) {
+        return {};
+    }
+    return sql.substr(0, end) + " " + quoteIdentifier(table) + ".rowid," + sql.substr(end);
+}
+
+class LayoutCache {
+  public:
+    explicit LayoutCache(Connection& connection) : connection_(connection) {}
+    const TableLayout& operator()(const std::string& table) {
+        auto it = layouts_.find(table);
+        if (it == layouts_.end()) {
+            it = layouts_.emplace(table, readLayout(connection_, "main", table)).first;
+        }
+        return it->second;
+    }
+
+  private:
+    Connection& connection_;
+    std::map<std::string, TableLayout> layouts_;
+};
+
+SetColumn columnFor(const ColumnOrigin& origin, LayoutCache& layouts) {
+    if (origin.column.empty() || origin.database != "main") {
+        return {origin.name, {}, FieldDef(origin.name), false};
+    }
+    const FieldDef* field = layouts(origin.table).field(origin.column);
+    if (field == nullptr) {
+        return {origin.name, {}, FieldDef(origin.name), false};
+    }
+    return {origin.name, origin.column, *field, true};
+}
+
+void defineFromTable(Connection& connection, RecordsetState& state) {
+    auto stored = findTable(connection, "main", unbracketed(runtime::Trim(state.source)));
+    if (!stored) {
+        runtime::raise(runtime::err::NoSuchTable);
+    }
+    const TableLayout layout = readLayout(connection, "main", *stored);
+    state.table = *stored;
+    state.columns.clear();
+    for (const FieldDef& field : layout.fields) {
+        state.columns.push_back({field.Name(), field.Name(), field, true});
+    }
+    state.selectSql = "SELECT rowid, * FROM " + qualifiedName("main", *stored) + " ORDER BY rowid";
+}
+
+bool prepares(Connection& connection, const std::string& sql) {
+    try {
+        Statement check(connection.handle(), sql);
+        return true;
+    } catch (const runtime::RuntimeError&) {
+        return false;
+    }
+}
+
+void defineFromSelect(Connection& connection, RecordsetState& state) {
+    const TranslatedStatement statement = translateStatement(state.source);
+    if (statement.kind != StatementKind::Select) {
+        runtime::raise(kInvalidOperation, "Invalid operation.");
+    }
+    const std::vector<ColumnOrigin> origins = columnOrigins(Statement(connection.handle(), statement.sqlite));
+    LayoutCache layouts(connection);
+    state.columns.clear();
+    for (const ColumnOrigin& origin : origins) {
+        state.columns.push_back(columnFor(origin, layouts));
+    }
+    state.table = changeableTable(origins);
+    state.selectSql = statement.sqlite;
+    if (!state.table.empty()) {
+        const std::string withRowid = selectWithRowid(statement.sqlite, state.table);
+        if (!withRowid.empty() && prepares(connection, withRowid)) {
+            state.selectSql = withRowid;
+        } else {
+            state.table.clear();
+        }
+    }
+}
+
+// A computed column takes the type of what it holds.
+void typeComputedColumns(RecordsetState& state) {
+    for (std::size_t c = 0; c < state.columns.size(); ++c) {
+        SetColumn& column = state.columns[c];
+        for (const Row& row : state.rows) {
+            if (column.typed || row.values[c].isNull()) {
+                continue;
+            }
+            const runtime::VarKind kind = row.values[c].kind();
+            column.field = FieldDef(column.name, kind == runtime::VarKind::Long     ? FieldType::Long
+                                                 : kind == runtime::VarKind::Double ? FieldType::Number
+                                                                                    : FieldType::Text);
+            break;
+        }
+    }
+}
+
+void readRows(Connection& connection, RecordsetState& state) {
+    Statement query(connection.handle(), state.selectSql);
+    for (std::size_t i = 0; i < state.parameters.size(); ++i) {
+        bindStored(query, static_cast<int>(i + 1), state.parameters[i]);
+    }
+    const int offset = state.isUpdatable() ? 1 : 0;
+    const std::size_t width = state.columns.size();
+    state.rows.clear();
+    while (query.step()) {
+        Row row;
+        row.rowid = offset == 1 ? query.integer(0) : 0;
+        row.values.reserve(width);
+        for (std::size_t c = 0; c < width; ++c) {
+            const SetColumn& column = state.columns[c];
+            row.values.push_back(
+                readStored(query, static_cast<int>(c) + offset, column.typed ? &column.field : nullptr));
+        }
+        state.rows.push_back(std::move(row));
+    }
+    typeComputedColumns(state);
+}
+
+}  // namespace
+
+bool isSelectText(std::string_view source) {
+    const std::size_t start = source.find_first_not_of(" \t\r\n");
+    return start != std::string_view::npos &&
+           sameName(source.substr(start, leadingWordEnd(source, start) - start), "SELECT");
+}
+
+void loadRecordset(RecordsetState& state) {
+    Connection& connection = state.use();
+    if (isSelectText(state.source)) {
+        defineFromSelect(connection, state);
+    } else {
+        defineFromTable(connection, state);
+    }
+    readRows(connection, state);
+    state.position = 0;
+    state.onDeletedRow = false;
+    state.noMatch = false;
+    state.editMode = EditMode::None;
+    state.pending.clear();
+    state.changed.clear();
+}
+
+}  // namespace db::detail

@@ -1,0 +1,68 @@
+#pragma once
+// The shared state behind a Recordset handle: its rows (read when it opens), the current row and the pending
+// row of AddNew/Edit.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/field_type.h"
+#include "platform/db/tabledef.h"
+#include "platform/runtime/variant.h"
+
+namespace db::detail {
+
+class Connection;
+
+struct SetColumn {
+    std::string name;        // as the set names it (column or AS alias)
+    std::string storedName;  // the column of the set's table it reads, empty for a computed column
+    FieldDef field;          // type and rules; a computed column is typed by what it holds
+    bool typed = false;      // whether the field's type is known (stored columns)
+};
+
+struct Row {
+    std::int64_t rowid = 0;
+    std::vector<runtime::Variant> values;
+};
+
+struct RecordsetState {
+    std::shared_ptr<Connection> connection;
+    // What the set was opened on, for Requery.
+    std::string source;
+    std::vector<runtime::Variant> parameters;
+
+    // The one table whose rows the set can change; empty for a read-only set.
+    std::string table;
+    // The SQLite SELECT that reads the rows; for an updatable set its first column is the rowid.
+    std::string selectSql;
+    std::vector<SetColumn> columns;
+    std::vector<Row> rows;
+
+    // Index of the current row: -1 before the first, rows.size() after the last.
+    long position = 0;
+    // The current row was deleted: position names the row after it.
+    bool onDeletedRow = false;
+    bool noMatch = false;
+
+    db::EditMode editMode = db::EditMode::None;
+    std::vector<runtime::Variant> pending;
+    std::vector<bool> changed;
+
+    bool closed = false;
+
+    bool isUpdatable() const { return !table.empty(); }
+    bool hasCurrentRow() const {
+        return !onDeletedRow && position >= 0 && position < static_cast<long>(rows.size());
+    }
+    // 3420 once closed (itself, its database, or the file's connection).
+    Connection& use();
+};
+
+// Whether a record source is a SELECT statement rather than a table name.
+bool isSelectText(std::string_view source);
+
+// Reads the set's definition and rows from the database: on open and on Requery.
+void loadRecordset(RecordsetState& state);
+
+}  // namespace db::detail

@@ -1,0 +1,62 @@
+#pragma once
+// One prepared SQLite statement: binding, stepping and reading columns, with failures raised as numbered
+// errors.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db::detail {
+
+class Statement {
+  public:
+    Statement(sqlite3* connection, std::string_view sql);
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&&) = delete;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bindNull(int index);
+    void bindInteger(int index, std::int64_t value);
+    void bindDouble(int index, double value);
+    void bindText(int index, std::string_view text);
+
+    // True when a row is ready, false when the statement is done.
+    bool step();
+    // Runs a statement that returns no rows.
+    void run();
+    // Ready to run again; bindings are cleared.
+    void reset();
+
+    int columnCount() const;
+    bool isNull(int column) const;
+    std::int64_t integer(int column) const;
+    std::string text(int column) const;
+
+    sqlite3_stmt* handle() const { return statement_; }
+    sqlite3* connection() const { return connection_; }
+
+  private:
+    sqlite3* connection_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+// Resets a statement when the scope ends, so a cached statement never holds a read open.
+class ResetOnExit {
+  public:
+    explicit ResetOnExit(Statement& statement) : statement_(statement) {}
+    ~ResetOnExit() { statement_.reset(); }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+  private:
+    Statement& statement_;
+};
+
+// Runs SQL text without results (several statements allowed).
+void execSql(sqlite3* connection, const std::string& sql);
+
+}  // namespace db::detail

@@ -1,0 +1,208 @@
+#include "platform/forms/combo_box.h"
+
+#include "platform/forms/errors.h"
+#include "platform/forms/form.h"
+#include "platform/runtime/error.h"
+
+namespace forms {
+
+ComboBox::ComboBox(Form* form, std::string name, int index)
+    : Designed<ComboBox>(form, ControlKind::ComboBox, std::move(name), index) {}
+
+void ComboBox::changeText(const EditableText& edited) {
+    const bool differs = edited.text != edit_.text;
+    edit_ = edited;
+    notify(Prop::Text);
+    if (differs) {
+        noteEdit();
+        if (Change) {
+            Change();
+        }
+    }
+}
+
+void ComboBox::setListIndexQuietly(int index) {
+    if (listIndex_ != index) {
+        listIndex_ = index;
+        notify(Prop::ListIndex);
+    }
+}
+
+void ComboBox::SetText(const std::string& text) {
+    const int found = items_.find(text);
+    if (style_ == vbComboDropdownList) {
+        if (!text.empty() && found < 0) {
+            runtime::raise(err::TextNotInList);
+        }
+        SetListIndex(found);
+        return;
+    }
+    setListIndexQuietly(found);
+    if (text != edit_.text) {
+        changeText(EditableText{text, 0, 0});
+    }
+}
+
+void ComboBox::setDisplayed(const std::string& text) {
+    if (style_ == vbComboDropdownList && !text.empty() && items_.find(text) < 0) {
+        // A stored value that is not in the list shows as no entry.
+        SetListIndex(-1);
+        return;
+    }
+    SetText(text);
+}
+
+void ComboBox::SetListIndex(int index) {
+    if (index < -1 || index >= items_.count()) {
+        runtime::raise(runtime::err::InvalidPropertyValue);
+    }
+    setListIndexQuietly(index);
+    const std::string text = index >= 0 ? items_.text(index) : std::string();
+    if (text != edit_.text) {
+        changeText(EditableText{text, 0, 0});
+    }
+}
+
+void ComboBox::AddItem(const std::string& text, int index) {
+    newIndex_ = items_.add(text, index);
+    if (listIndex_ >= newIndex_) {
+        ++listIndex_;
+    }
+    notify(Prop::Items);
+}
+
+void ComboBox::RemoveItem(int index) {
+    items_.removeAt(index);
+    if (listIndex_ == index) {
+        listIndex_ = -1;
+    } else if (listIndex_ > index) {
+        --listIndex_;
+    }
+    notify(Prop::Items);
+}
+
+void ComboBox::Clear() {
+    items_.clear();
+    listIndex_ = -1;
+    newIndex_ = -1;
+    notify(Prop::Items);
+    if (!edit_.text.empty()) {
+        changeText(EditableText{});
+    }
+}
+
+void ComboBox::userPick(int index) {
+    if (index < 0 || index >= items_.count()) {
+        refuse("pick", "there is no entry " + std::to_string(index));
+        return;
+    }
+    userAction("pick", [this, index] {
+        takeFocus();
+        setListIndexQuietly(index);
+        const std::string& text = items_.text(index);
+        if (text != edit_.text) {
+            edit_ = EditableText{text, 0, 0};
+            notify(Prop::Text);
+        }
+        noteEdit();
+        if (Click) {
+            Click();
+        }
+    });
+}
+
+void ComboBox::userPick(const std::string& entryText) {
+    const int index = items_.find(entryText);
+    if (index < 0) {
+        refuse("pick", "no entry reads \"" + entryText + "\"");
+        return;
+    }
+    userPick(index);
+}
+
+void ComboBox::keyPressed(int keyAscii) {
+    if (style_ == vbComboDropdownList) {
+        return;
+    }
+    EditableText edited = edit_;
+    if (keyAscii == 8) {
+        edited.backspace();
+    } else if (keyAscii < 32) {
+        return;
+    } else {
+        edited.replaceSelection(textOfKey(keyAscii));
+    }
+    setListIndexQuietly(-1);
+    changeText(edited);
+}
+
+void ComboBox::userType(const std::string& typed) {
+    if (style_ == vbComboDropdownList) {
+        refuse("typing", "it is a drop-down list");
+        return;
+    }
+    userFocus();
+    edit_.select(edit_.length(), 0);
+    for (int key : keysOf(typed)) {
+        Parent().userKeyPress(key);
+    }
+}
+
+void ComboBox::userTypeOver(const std::string& typed) {
+    if (style_ == vbComboDropdownList) {
+        refuse("typing", "it is a drop-down list");
+        return;
+    }
+    userAction("select all", [this] {
+        takeFocus();
+        edit_.selectAll();
+    });
+    if (typed.empty()) {
+        userAction("delete", [this] {
+            setListIndexQuietly(-1);
+            changeText(EditableText{});
+        });
+        return;
+    }
+    for (int key : keysOf(typed)) {
+        Parent().userKeyPress(key);
+    }
+}
+
+void ComboBox::userEdited(const std::string& text) {
+    if (style_ == vbComboDropdownList) {
+        refuse("typing", "it is a drop-down list");
+        return;
+    }
+    userAction("edit", [this, &text] {
+        setListIndexQuietly(-1);
+        EditableText edited{text, 0, 0};
+        edited.select(edited.length(), 0);
+        changeText(edited);
+    });
+}
+
+ComboBox& ComboBox::dropDownList() {
+    style_ = vbComboDropdownList;
+    return *this;
+}
+
+ComboBox& ComboBox::sorted() {
+    items_.setSorted(true);
+    return *this;
+}
+
+ComboBox& ComboBox::items(const std::vector<std::string>& entries) {
+    for (const std::string& entry : entries) {
+        items_.add(entry);
+    }
+    return *this;
+}
+
+ComboBox& ComboBox::bind(DataControl& source, std::string field) {
+    SetDataSource(source);
+    SetDataField(field);
+    return *this;
+}
+
+}  // namespace forms

@@ -1,0 +1,98 @@
+#include "platform/forms/list_items.h"
+
+#include <algorithm>
+
+#include "platform/forms/errors.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strings.h"
+#include "platform/runtime/utf8.h"
+
+namespace forms {
+
+bool lessIgnoringCase(std::string_view a, std::string_view b) {
+    namespace utf8 = runtime::utf8;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        const char32_t ca = utf8::toLower(utf8::decode(a, i));
+        const char32_t cb = utf8::toLower(utf8::decode(b, j));
+        if (ca != cb) {
+            return ca < cb;
+        }
+    }
+    return i == a.size() && j < b.size();
+}
+
+int ListItems::add(const std::string& text, int index) {
+    if (index < -1 || index > count()) {
+        runtime::raise(runtime::err::InvalidProcedureCall);
+    }
+    auto position = entries_.end();
+    if (index >= 0) {
+        position = entries_.begin() + index;
+    } else if (sorted_) {
+        position = std::upper_bound(
+            entries_.begin(), entries_.end(), text,
+            [](const std::string& t, const Entry& e) { return lessIgnoringCase(t, e.text); });
+    }
+    const auto inserted = entries_.insert(position, Entry{text});
+    return static_cast<int>(inserted - entries_.begin());
+}
+
+void ListItems::removeAt(int index) {
+    at(index);
+    entries_.erase(entries_.begin() + index);
+}
+
+const ListItems::Entry& ListItems::at(int index) const {
+    if (index < 0 || index >= count()) {
+        runtime::raise(err::ListIndexOutOfRange);
+    }
+    return entries_[static_cast<std::size_t>(index)];
+}
+
+ListItems::Entry& ListItems::at(int index) {
+    return const_cast<Entry&>(static_cast<const ListItems&>(*this).at(index));
+}
+
+const std::string& ListItems::text(int index) const {
+    return at(index).text;
+}
+
+long ListItems::itemData(int index) const {
+    return at(index).itemData;
+}
+
+void ListItems::setItemData(int index, long data) {
+    at(index).itemData = data;
+}
+
+bool ListItems::selected(int index) const {
+    return at(index).selected;
+}
+
+void ListItems::setSelected(int index, bool selected) {
+    at(index).selected = selected;
+}
+
+void ListItems::clearSelection() {
+    for (Entry& entry : entries_) {
+        entry.selected = false;
+    }
+}
+
+int ListItems::selCount() const {
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.selected; }));
+}
+
+int ListItems::find(std::string_view text) const {
+    for (int i = 0; i < count(); ++i) {
+        if (runtime::equalsNoCase(entries_[static_cast<std::size_t>(i)].text, text)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace forms

@@ -1,0 +1,33 @@
+#pragma once
+// The program as a whole: ending it, letting waiting events run, and the one path every user action takes.
+#include <functional>
+
+namespace forms {
+
+// Thrown by End() to stop every running handler. It is not a std::exception, so the "carry on" helper of the
+// windows never catches it; the user-action path does.
+struct ProgramEnded {};
+
+// Ends the program at once: every window closes without QueryUnload, Unload or any store of its data
+// controls, timers stop, modal loops end, and nothing after End() runs.
+[[noreturn]] void End();
+// True once End() ran or the last loaded window unloaded.
+bool ProgramHasEnded();
+
+// Runs the events waiting (paints, clicks, timer ticks) once, then returns.
+void DoEvents();
+
+// Runs one user action (a click, a key, a timer tick): the database writes it made are committed when it
+// returns, End() inside it ends here, and windows unloaded during it are freed once the outermost action
+// returns. Backends call the controls' user* methods, which come through here.
+void runUserAction(const std::function<void()>& action);
+
+// The program waits for the user (message box, modal window, DoEvents, end of a handler): pending database
+// writes are committed.
+void waitingForUser();
+
+// A fresh program for a test sandbox: every window is forgotten without its closing steps, the end flag and
+// the mouse pointer are reset. The backend stays installed.
+void resetProgram();
+
+}  // namespace forms

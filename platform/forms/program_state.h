@@ -1,0 +1,35 @@
+#pragma once
+// The window layer's program-wide state. Internal to platform/forms.
+#include <memory>
+#include <vector>
+
+namespace forms {
+class Form;
+class UiBackend;
+}  // namespace forms
+
+namespace forms::detail {
+
+struct ProgramState {
+    UiBackend* backend = nullptr;
+    std::vector<std::unique_ptr<Form>> loaded;    // in load order
+    std::vector<std::unique_ptr<Form>> unloaded;  // kept alive until the outermost user action returns
+    std::vector<Form*> modalStack;                // innermost last
+    std::vector<Form*> shownOrder;                // shown windows, most recently active last
+    Form* active = nullptr;
+    int actionDepth = 0;
+    bool ended = false;      // End() ran or the last window unloaded
+    bool endCalled = false;  // End() ran: running handlers stop
+    int mousePointer = 0;
+};
+
+ProgramState& program();
+
+// The window became the program's active window: Form_Activate unless it already was.
+void activate(Form& form);
+// The active window went away: the most recently active shown window (the top modal one first) takes over.
+void activateNext();
+void forgetShown(Form& form);
+void freeUnloadedWhenIdle();
+
+}  // namespace forms::detail

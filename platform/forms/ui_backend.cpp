@@ -1,0 +1,21 @@
+#include "platform/forms/ui_backend.h"
+
+#include <stdexcept>
+
+#include "platform/forms/program_state.h"
+
+namespace forms {
+
+UiBackend& backend() {
+    UiBackend* installed = detail::program().backend;
+    if (installed == nullptr) {
+        throw std::logic_error("no window backend installed (forms::setBackend)");
+    }
+    return *installed;
+}
+
+void setBackend(UiBackend* backend) {
+    detail::program().backend = backend;
+}
+
+}  // namespace forms

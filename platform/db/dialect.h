@@ -57,12 +57,14 @@ struct TranslatedStatement {
     std::vector<std::string> selectColumns;
 };
 
-// Translates one statement. Raises runtime::RuntimeError 3075 for an unterminated literal or bracket, a bad
-// #date# or anything that does not parse, and 3142 for text after a ';'.
+// Translates one statement. A ? stands for a value the caller binds; the rewrite keeps the ?s in their order.
+// Raises runtime::RuntimeError 3075 for an unterminated literal or bracket, a bad #date# or anything that
+// does not parse, and 3142 for text after a ';'.
 TranslatedStatement translateStatement(std::string_view dialectSql);
 
 // Translates a find criterion ("Name = 'Troop 12'", "caldate = #3/5/2026#") into the SQLite text of a WHERE
-// condition. Raises runtime::RuntimeError 3077 for a criterion that does not parse.
+// condition. A criterion takes no ? (nothing binds it). Raises runtime::RuntimeError 3077 for a criterion
+// that does not parse.
 std::string translateCondition(std::string_view criterion);
 
 }  // namespace db

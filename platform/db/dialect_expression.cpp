@@ -139,6 +139,9 @@ Expression Parser::primary() {
             if (token.isSymbol("(")) {
                 return parenthesised();
             }
+            if (token.isSymbol("?") && placeholdersAllowed_) {
+                return {take().text, true};  // bound in order of appearance: the rewrite keeps that order
+            }
             break;
         case TokenKind::Word:
             if (isOneOf(token, kYesWords) || isOneOf(token, kNoWords)) {

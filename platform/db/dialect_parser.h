@@ -98,7 +98,8 @@ class Parser {
     std::vector<Token> tokens_;
     std::size_t pos_ = 0;
     int depth_ = 0;
-    bool sawAggregate_ = false;  // the SELECT being read calls an aggregate function
+    bool sawAggregate_ = false;        // the SELECT being read calls an aggregate function
+    bool placeholdersAllowed_ = true;  // a statement takes ? for bound values, a find criterion does not
 };
 
 // "a, b, c".

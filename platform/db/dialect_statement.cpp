@@ -38,6 +38,7 @@ TranslatedStatement Parser::statement() {
 }
 
 std::string Parser::condition() {
+    placeholdersAllowed_ = false;
     std::string sql = expression().sql;
     expectEnd();
     return sql;

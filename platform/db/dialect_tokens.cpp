@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n";
 // Longest first, so that "<>" is read as one operator.
-constexpr std::string_view kSymbols[] = {"<>", "<=", ">=", "=", "<", ">", "(",
-                                         ")",  ",",  ".",  "*", "&", "-", "+"};
+constexpr std::string_view kSymbols[] = {"<>", "<=", ">=", "=", "<", ">", "(", ")",
+                                         ",",  ".",  "*",  "&", "-", "+", "?"};
 
 char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;

@@ -13,7 +13,7 @@ enum class TokenKind {
     Text,    // a quoted text: the value, quotes removed and doubled quotes undone
     Date,    // a #date#: the ISO storage text "2024-03-15"
     Number,  // digits with an optional fraction and exponent, as written
-    Symbol,  // an operator or punctuation: = <> < > <= >= ( ) , . * & - +
+    Symbol,  // an operator or punctuation: = <> < > <= >= ( ) , . * & - +, and ? for a bound value
     End,     // after the last token
 };
 

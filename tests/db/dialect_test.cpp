@@ -91,6 +91,12 @@ TEST(DialectTest, RewritesStatementsIntoSqlite) {
          "VALUES (42, '2019-05-01', 'Complete', 0, -1)"},
         {"UPDATE [Troop Information] SET Financial = Yes, Marked=off WHERE MeetingDate < #02/28/2025#",
          "UPDATE [Troop Information] SET Financial = -1, Marked = 0 WHERE MeetingDate < '2025-02-28'"},
+        // Values bound by the caller stay in their order.
+        {"SELECT * FROM [Scout - Personal] WHERE FirstName = ? AND LastName LIKE ?",
+         "SELECT * FROM [Scout - Personal] WHERE FirstName = ? AND wildlike(LastName, ?) "
+         "ORDER BY [Scout - Personal].rowid"},
+        {"INSERT INTO [Scout - Events] (ID, DateEvent, Name) VALUES (?, ?, ?)",
+         "INSERT INTO [Scout - Events] (ID, DateEvent, Name) VALUES (?, ?, ?)"},
         // "--" would start a comment in SQLite.
         {"DELETE * FROM T WHERE ID=--5", "DELETE FROM T WHERE ID = - -5"},
     };
@@ -217,7 +223,7 @@ TEST(DialectTest, RejectsBrokenStatementsAsSyntaxErrors) {
         "SELECT * FROM T WHERE d = #13/1/2024#",
         "SELECT * FROM T WHERE d = #3/15#",
         "SELECT * FROM T WHERE d = #2024-03-15#",
-        "SELECT * FROM T WHERE ID = ?",
+        "SELECT * FROM T WHERE ID = :id",
         "SELECT * FROM T WHERE ID = 5 | 1",
         "SELECT * FROM T WHERE ID = 5 /* x */",
         "SELECT * FROM T WHERE",
@@ -245,7 +251,7 @@ TEST(DialectTest, RejectsASecondStatement) {
 
 TEST(DialectTest, ABrokenFindCriterionIs3077) {
     for (const char* criterion : {"Name = 'Troop 12", "Name =", "Name = 'a'; DROP TABLE T",
-                                  "caldate = #3/35/2026#", "ID = 5 5", ""}) {
+                                  "caldate = #3/35/2026#", "ID = 5 5", "ID = ?", ""}) {
         SCOPED_TRACE(criterion);
         EXPECT_EQ(errorNumberOf(runCondition, criterion), runtime::err::SyntaxErrorInFind);
     }

@@ -35,6 +35,8 @@ class Bound {
     // What the control would show for a field value: text as it is, numbers in their shortest form, dates
     // "3/15/2024" (date fields "03/15/2024"), Yes/No "-1"/"0" (check boxes 1/0), Null "".
     virtual std::string displayFor(const runtime::Variant& value) const = 0;
+    // The value the store writes: the text as shown (check boxes: Yes or No).
+    virtual runtime::Variant valueToStore() const { return displayed(); }
 
   protected:
     // A user edit or a code assignment: marks the control changed unless a row is being shown.

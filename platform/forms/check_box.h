@@ -35,6 +35,7 @@ class CheckBox : public Designed<CheckBox>, public Bound {
     Bound* asBound() override { return this; }
     std::string displayed() const override { return value_ == vbChecked ? "1" : "0"; }
     std::string displayFor(const runtime::Variant& value) const override;
+    runtime::Variant valueToStore() const override { return value_ == vbChecked; }
 
     CheckBox& caption(std::string caption);
     CheckBox& ticked();

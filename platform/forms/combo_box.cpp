@@ -7,7 +7,21 @@
 namespace forms {
 
 ComboBox::ComboBox(Form* form, std::string name, int index)
-    : Designed<ComboBox>(form, ControlKind::ComboBox, std::move(name), index) {}
+    : ComboBox(form, ControlKind::ComboBox, std::move(name), index) {}
+
+ComboBox::ComboBox(Form* form, ControlKind kind, std::string name, int index)
+    : Designed<ComboBox>(form, kind, std::move(name), index) {}
+
+void ComboBox::replaceItems(const std::vector<std::string>& entries) {
+    items_.clear();
+    for (const std::string& entry : entries) {
+        items_.add(entry);
+    }
+    newIndex_ = -1;
+    listIndex_ = items_.find(edit_.text);
+    notify(Prop::Items);
+    notify(Prop::ListIndex);
+}
 
 void ComboBox::changeText(const EditableText& edited) {
     const bool differs = edited.text != edit_.text;

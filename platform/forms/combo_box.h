@@ -60,7 +60,10 @@ class ComboBox : public Designed<ComboBox>, public Bound {
     ComboBox& bind(DataControl& source, std::string field);
 
   protected:
+    ComboBox(Form* form, ControlKind kind, std::string name, int index);
     void setDisplayed(const std::string& text) override;
+    // Replaces the entries, keeping the text; the entry of that text becomes current.
+    void replaceItems(const std::vector<std::string>& entries);
 
   private:
     void changeText(const EditableText& edited);

@@ -17,6 +17,7 @@ namespace forms {
 
 class Form;
 class Bound;
+class DataControl;
 
 enum class ControlKind {
     Label,
@@ -128,6 +129,13 @@ class Control {
     virtual void afterFormLoad() {}
     // Unload (closingSteps true) or program end (false).
     virtual void formClosing(bool /*closingSteps*/) {}
+    // A data control this control reads opened or refreshed (lists fill, grids re-read), showed another row,
+    // or is about to leave its row (a grid writes the cells edited in it).
+    virtual void dataControlOpened(DataControl& /*source*/) {}
+    virtual void dataControlMoved(DataControl& /*source*/) {}
+    virtual void dataControlLeavingRow(DataControl& /*source*/) {}
+    // The focus moved from this control to another one of the window (before LostFocus is raised).
+    virtual void focusLeft() {}
     // The form resizer: design rectangle and font scaled.
     void scaleFromDesign(double ratioX, double ratioY);
     // Tab controls: the page in front, and bringing a page forward for a control that takes the focus.

@@ -313,8 +313,11 @@ void Form::moveFocus(Control* control) {
     Control* old = activeControl_;
     activeControl_ = control;
     notify(Prop::Focus);
-    if (old != nullptr && old->LostFocus) {
-        old->LostFocus();
+    if (old != nullptr) {
+        old->focusLeft();
+        if (old->LostFocus) {
+            old->LostFocus();
+        }
     }
 }
 

@@ -62,6 +62,21 @@ void ListBox::Clear() {
     notify(Prop::Items);
 }
 
+void ListBox::replaceItems(const std::vector<std::string>& entries) {
+    const std::string selectedText = Text();
+    items_.clear();
+    for (const std::string& entry : entries) {
+        items_.add(entry);
+    }
+    newIndex_ = -1;
+    listIndex_ = selectedText.empty() ? -1 : items_.find(selectedText);
+    if (listIndex_ >= 0 && multiSelect_ == vbMultiSelectNone) {
+        items_.setSelected(listIndex_, true);
+    }
+    notify(Prop::Items);
+    notify(Prop::ListIndex);
+}
+
 void ListBox::clickEntry(int index) {
     takeFocus();
     if (multiSelect_ == vbMultiSelectNone) {

@@ -59,6 +59,12 @@ class ListBox : public Designed<ListBox> {
         return *this;
     }
 
+  protected:
+    ListBox(Form* form, ControlKind kind, std::string name, int index)
+        : Designed<ListBox>(form, kind, std::move(name), index) {}
+    // Replaces the entries; the selection stays on the entry of the same text while it is still listed.
+    void replaceItems(const std::vector<std::string>& entries);
+
   private:
     void clickEntry(int index);
     int entryIndex(const std::string& entryText, std::string_view action) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/db/database.h"
 #include "platform/forms/form.h"
 #include "platform/forms/program_state.h"
 #include "platform/forms/ui_backend.h"
@@ -59,7 +60,7 @@ void freeUnloadedWhenIdle() {
 }  // namespace detail
 
 void waitingForUser() {
-    // Pending database writes are committed here once the database layer's grouping is wired in.
+    db::commitPendingWrites();
 }
 
 void runUserAction(const std::function<void()>& action) {

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "platform/forms/forms_registry.h"
+#include "platform/forms/msgbox.h"
+#include "tests/forms/troop_window.h"
+#include "tests/support/sandbox.h"
+
+namespace {
+
+using forms::Forms;
+
+class Binding : public ::testing::Test {
+  protected:
+    void SetUp() override { addTroops({{"Alpha", "first"}, {"Bravo", "second"}, {"Charlie", "third"}}); }
+    frmTroopTest& openWindow() {
+        auto& window = Forms::Get<frmTroopTest>();
+        window.Show();
+        return window;
+    }
+    testsupport::Sandbox sandbox;
+};
+
+TEST_F(Binding, OpensAfterLoadAtTheFirstRowAndShowsItsFields) {
+    auto& window = openWindow();
+    EXPECT_EQ(window.TroopName.Text(), "Alpha");
+    EXPECT_EQ(window.Comments.Text(), "first");
+    EXPECT_EQ(window.Financial.Value(), forms::vbUnchecked);
+    EXPECT_EQ(window.Marked.Text(), "0");
+    EXPECT_EQ(window.events, (std::vector<std::string>{"Reposition Alpha"}));
+}
+
+TEST_F(Binding, ValidateComesBeforeTheStoreAndRepositionAfterTheNewRowShows) {
+    auto& window = openWindow();
+    window.Comments.userTypeOver("edited");
+    window.events.clear();
+    window.dcTroop.userMoveNext();
+    EXPECT_EQ(window.events, (std::vector<std::string>{"Validate Alpha", "Reposition Bravo"}));
+    EXPECT_EQ(storedTroopField("Alpha", "Comments"), "edited");
+    EXPECT_EQ(window.Comments.Text(), "second");
+}
+
+TEST_F(Binding, ValidateCancellingKeepsTheRowAndItsTypedText) {
+    auto& window = openWindow();
+    window.Comments.userTypeOver("kept on screen");
+    window.cancelMoves = true;
+    window.dcTroop.userMoveLast();
+    EXPECT_EQ(window.TroopName.Text(), "Alpha");
+    EXPECT_EQ(window.Comments.Text(), "kept on screen");
+    EXPECT_EQ(storedTroopField("Alpha", "Comments"), "first");
+}
+
+TEST_F(Binding, CodeMovesOnTheRecordSetStoreAndRaiseTheEventsToo) {
+    auto& window = openWindow();
+    window.Comments.SetText("set by code");  // a code assignment after the row was shown marks the box
+    window.events.clear();
+    window.dcTroop.Recordset().FindFirst("Name = 'Charlie'");
+    EXPECT_EQ(window.events, (std::vector<std::string>{"Validate Alpha", "Reposition Charlie"}));
+    EXPECT_EQ(storedTroopField("Alpha", "Comments"), "set by code");
+
+    window.events.clear();
+    window.dcTroop.Recordset().FindFirst("Name = 'Nobody'");
+    EXPECT_TRUE(window.dcTroop.Recordset().NoMatch());
+    EXPECT_EQ(window.TroopName.Text(), "Charlie");
+    EXPECT_EQ(window.events, (std::vector<std::string>{"Validate Charlie"}));
+}
+
+TEST_F(Binding, ShowingARowMarksNothingSoMovingStoresNothing) {
+    auto& window = openWindow();
+    window.dcTroop.userMoveNext();
+    window.dcTroop.userMovePrevious();
+    EXPECT_FALSE(window.Comments.DataChanged());
+    window.dcTroop.userMovePrevious();  // stays on the first row
+    EXPECT_EQ(window.TroopName.Text(), "Alpha");
+    EXPECT_EQ(storedTroopField("Alpha", "Comments"), "first");
+}
+
+TEST_F(Binding, ChangedBoxesAreStoredIntoTheirOwnRowWhenTheWindowCloses) {
+    auto& window = openWindow();
+    window.dcTroop.userMoveNext();
+    window.Comments.userTypeOver("closing");
+    window.Financial.userClick();
+    window.cmdClose.userClick();
+    EXPECT_EQ(Forms::Find<frmTroopTest>(), nullptr);
+    EXPECT_EQ(storedTroopField("Bravo", "Comments"), "closing");
+    EXPECT_EQ(storedTroopField("Bravo", "Financial"), "-1");
+    EXPECT_EQ(storedTroopField("Alpha", "Comments"), "first");
+}
+
+TEST_F(Binding, CancelUpdateKeepsTheTextsAndUpdateControlsShowsTheStoredValues) {
+    auto& window = openWindow();
+    window.dcTroop.Recordset().Edit();
+    window.Comments.userTypeOver("typed, then cancelled");
+    window.dcTroop.Recordset().CancelUpdate();
+    EXPECT_EQ(window.Comments.Text(), "typed, then cancelled");
+    window.dcTroop.UpdateControls();
+    EXPECT_EQ(window.Comments.Text(), "first");
+    window.dcTroop.userMoveNext();
+    EXPECT_EQ(storedTroopField("Alpha", "Comments"), "first");
+}
+
+TEST_F(Binding, AddNewShowsEmptyBoxesWithoutRepositionAndUpdateRecordStoresTheNewRow) {
+    auto& window = openWindow();
+    window.events.clear();
+    window.dcTroop.Recordset().AddNew();
+    EXPECT_EQ(window.TroopName.Text(), "");
+    EXPECT_EQ(window.Marked.Text(), "");
+    window.TroopName.userTypeOver("Delta");
+    window.dcTroop.UpdateRecord();
+    EXPECT_EQ(window.events, (std::vector<std::string>{"Validate Alpha"}));
+    EXPECT_FALSE(window.TroopName.DataChanged());
+    // The new row stands last until the next Refresh; its blank comment went in as "", its flag as No.
+    window.dcTroop.Recordset().MoveLast();
+    EXPECT_EQ(window.TroopName.Text(), "Delta");
+    EXPECT_EQ(storedTroopField("Delta", "Comments"), "");
+    EXPECT_EQ(storedTroopField("Delta", "Financial"), "0");
+}
+
+TEST_F(Binding, AFailedAutomaticStoreIsReportedAndTheRowKeptForThePerson) {
+    auto& window = openWindow();
+    window.Marked.SetVisible(true);
+    window.Comments.userTypeOver("not lost");
+    window.Marked.userTypeOver("maybe");  // the column takes Yes or No only
+    window.dcTroop.userMoveNext();
+    ASSERT_EQ(sandbox.ui().boxes().size(), 1u);
+    EXPECT_EQ(sandbox.ui().boxes()[0].prompt, "Error Encountered - 3421");
+    EXPECT_EQ(sandbox.ui().boxes()[0].buttons, forms::vbOKCancel);
+    EXPECT_EQ(sandbox.ui().boxes()[0].title, "Error");
+    EXPECT_EQ(window.TroopName.Text(), "Alpha");
+    EXPECT_EQ(window.Comments.Text(), "not lost");
+    EXPECT_TRUE(window.Comments.DataChanged());
+    EXPECT_EQ(storedTroopField("Alpha", "Comments"), "first");
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// A test's own world: a fresh temporary working folder holding a newly built delivered QUILRY.MDB and the
+// delivered files (templates, pictures, help, sound), made the current folder; fresh program state (every
+// window forgotten, reset hooks run); the headless backend installed. Everything is put back when it ends.
+//     testsupport::Sandbox sandbox;
+//     sandbox.ui().answerBox(forms::vbYes);
+#include <filesystem>
+
+#include "tests/support/headless_backend.h"
+
+namespace testsupport {
+
+class Sandbox {
+  public:
+    Sandbox();
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    HeadlessBackend& ui() { return backend_; }
+    const std::filesystem::path& folder() const { return folder_; }
+    std::filesystem::path file(const std::string& name) const { return folder_ / name; }
+
+  private:
+    std::filesystem::path previousFolder_;
+    std::filesystem::path folder_;
+    HeadlessBackend backend_;
+};
+
+}  // namespace testsupport

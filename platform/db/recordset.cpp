@@ -5,7 +5,6 @@
 #include <unordered_set>
 
 #include "platform/db/connection.h"
-#include "platform/db/default_value.h"
 #include "platform/db/dialect.h"
 #include "platform/db/identifier.h"
 #include "platform/db/recordset_state.h"
@@ -52,29 +51,18 @@ void startPending(RecordsetState& state, EditMode mode, std::vector<Variant> val
     state.changed.assign(state.columns.size(), false);
 }
 
-detail::Statement& boundStatement(detail::Connection& connection, const std::string& sql) {
-    return connection.cached(sql);
+bool autoNumberWritten(const RecordsetState& state) {
+    for (std::size_t c = 0; c < state.columns.size(); ++c) {
+        if (state.columns[c].field.isAutoNumber() && state.changed[c]) {
+            return true;
+        }
+    }
+    return false;
 }
 
-// Stores the pending new row; returns its rowid. An AutoNumber not written takes the number SQLite gives.
-std::int64_t insertPending(detail::Connection& connection, RecordsetState& state) {
-    std::string names;
-    std::string marks;
-    std::vector<std::size_t> written;
-    for (std::size_t c = 0; c < state.columns.size(); ++c) {
-        const detail::SetColumn& column = state.columns[c];
-        if (column.field.isAutoNumber() && !state.changed[c]) {
-            continue;
-        }
-        names += (names.empty() ? "" : ", ") + detail::quoteIdentifier(column.storedName);
-        marks += marks.empty() ? "?" : ", ?";
-        written.push_back(c);
-    }
-    const std::string sql = names.empty()
-                                ? "INSERT INTO " + detail::quoteIdentifier(state.table) + " DEFAULT VALUES"
-                                : "INSERT INTO " + detail::quoteIdentifier(state.table) + " (" + names +
-                                      ") VALUES (" + marks + ")";
-    detail::Statement& insert = boundStatement(connection, sql);
+std::int64_t runInsert(detail::Connection& connection, RecordsetState& state, const std::string& sql,
+                       const std::vector<std::size_t>& written) {
+    detail::Statement& insert = connection.cached(sql);
     detail::ResetOnExit reset(insert);
     for (std::size_t i = 0; i < written.size(); ++i) {
         detail::bindStored(insert, static_cast<int>(i + 1), state.pending[written[i]]);
@@ -82,6 +70,23 @@ std::int64_t insertPending(detail::Connection& connection, RecordsetState& state
     connection.beginWrite();
     insert.run();
     return sqlite3_last_insert_rowid(connection.handle());
+}
+
+// Stores the pending new row; returns its rowid. An AutoNumber not written takes the number SQLite gives; the
+// INSERT prepared when the set was loaded serves every row but one whose AutoNumber was written.
+std::int64_t insertPending(detail::Connection& connection, RecordsetState& state) {
+    if (!autoNumberWritten(state)) {
+        return runInsert(connection, state, state.insertSql, state.insertColumns);
+    }
+    std::string names;
+    std::string marks;
+    std::vector<std::size_t> written;
+    for (std::size_t c = 0; c < state.columns.size(); ++c) {
+        names += (names.empty() ? "" : ", ") + detail::quoteIdentifier(state.columns[c].storedName);
+        marks += marks.empty() ? "?" : ", ?";
+        written.push_back(c);
+    }
+    return runInsert(connection, state, detail::insertSql(state.table, names, marks), written);
 }
 
 void updatePending(detail::Connection& connection, RecordsetState& state, std::int64_t rowid) {
@@ -97,8 +102,8 @@ void updatePending(detail::Connection& connection, RecordsetState& state, std::i
     if (written.empty()) {
         return;
     }
-    detail::Statement& update = boundStatement(connection, "UPDATE " + detail::quoteIdentifier(state.table) +
-                                                               " SET " + assignments + " WHERE rowid = ?");
+    detail::Statement& update = connection.cached("UPDATE " + detail::quoteIdentifier(state.table) + " SET " +
+                                                  assignments + " WHERE rowid = ?");
     detail::ResetOnExit reset(update);
     for (std::size_t i = 0; i < written.size(); ++i) {
         detail::bindStored(update, static_cast<int>(i + 1), state.pending[written[i]]);
@@ -295,12 +300,7 @@ db::EditMode Recordset::EditMode() const {
 void Recordset::AddNew() {
     RecordsetState& s = state();
     requireUpdatable(s);
-    std::vector<Variant> values;
-    values.reserve(s.columns.size());
-    for (const detail::SetColumn& column : s.columns) {
-        values.push_back(detail::newRowValue(column.field));
-    }
-    startPending(s, db::EditMode::Add, std::move(values));
+    startPending(s, db::EditMode::Add, s.newRow);
 }
 
 void Recordset::Edit() {
@@ -349,7 +349,7 @@ void Recordset::Delete() {
     requireCurrentRow(s);
     detail::Connection& connection = s.use();
     detail::Statement& remove =
-        boundStatement(connection, "DELETE FROM " + detail::quoteIdentifier(s.table) + " WHERE rowid = ?");
+        connection.cached("DELETE FROM " + detail::quoteIdentifier(s.table) + " WHERE rowid = ?");
     detail::ResetOnExit reset(remove);
     remove.bindInteger(1, s.rows[static_cast<std::size_t>(s.position)].rowid);
     connection.beginWrite();

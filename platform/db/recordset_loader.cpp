@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/db/connection.h"
+#include "platform/db/default_value.h"
 #include "platform/db/dialect.h"
 #include "platform/db/identifier.h"
 #include "platform/db/metadata.h"
@@ -185,7 +186,31 @@ void readRows(Connection& connection, RecordsetState& state) {
     typeComputedColumns(state);
 }
 
+void prepareNewRows(RecordsetState& state) {
+    state.newRow.clear();
+    state.insertColumns.clear();
+    std::string names;
+    std::string marks;
+    for (std::size_t c = 0; c < state.columns.size(); ++c) {
+        const SetColumn& column = state.columns[c];
+        state.newRow.push_back(newRowValue(column.field));
+        if (!column.field.isAutoNumber()) {
+            names += (names.empty() ? "" : ", ") + quoteIdentifier(column.storedName);
+            marks += marks.empty() ? "?" : ", ?";
+            state.insertColumns.push_back(c);
+        }
+    }
+    state.insertSql = insertSql(state.table, names, marks);
+}
+
 }  // namespace
+
+std::string insertSql(const std::string& table, const std::string& names, const std::string& marks) {
+    if (names.empty()) {
+        return "INSERT INTO " + quoteIdentifier(table) + " DEFAULT VALUES";
+    }
+    return "INSERT INTO " + quoteIdentifier(table) + " (" + names + ") VALUES (" + marks + ")";
+}
 
 bool isSelectText(std::string_view source) {
     const std::size_t start = source.find_first_not_of(" \t\r\n");
@@ -201,6 +226,9 @@ void loadRecordset(RecordsetState& state) {
         defineFromTable(connection, state);
     }
     readRows(connection, state);
+    if (state.isUpdatable()) {
+        prepareNewRows(state);
+    }
     state.position = 0;
     state.onDeletedRow = false;
     state.noMatch = false;

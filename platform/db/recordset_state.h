@@ -38,6 +38,11 @@ struct RecordsetState {
     std::string selectSql;
     std::vector<SetColumn> columns;
     std::vector<Row> rows;
+    // What AddNew starts from, and the INSERT of a new row whose AutoNumber the database gives: both follow
+    // from the columns, so they are worked out once per load.
+    std::vector<runtime::Variant> newRow;
+    std::string insertSql;
+    std::vector<std::size_t> insertColumns;
 
     // Index of the current row: -1 before the first, rows.size() after the last.
     long position = 0;
@@ -58,6 +63,9 @@ struct RecordsetState {
     // 3420 once closed (itself, its database, or the file's connection).
     Connection& use();
 };
+
+// INSERT INTO the table (names) VALUES (marks), or with DEFAULT VALUES when no column is named.
+std::string insertSql(const std::string& table, const std::string& names, const std::string& marks);
 
 // Whether a record source is a SELECT statement rather than a table name.
 bool isSelectText(std::string_view source);

@@ -1,0 +1,149 @@
+// Database files: opening by bare name, creating, compacting, statements across two files, the shared
+// connection (write grouping, transactions, closing it before a file is replaced).
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "platform/runtime/files.h"
+#include "tests/db/db_fixture.h"
+
+namespace {
+
+using dbtest::errorOf;
+
+class DatabaseFilesTest : public dbtest::DbTest {
+  protected:
+    // Rows of a table as another program sees them: only what is committed.
+    int committedRows(const std::string& file, const std::string& table) {
+        sqlite3* other = nullptr;
+        sqlite3_open_v2(path(file).c_str(), &other, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(other, ("SELECT count(*) FROM \"" + table + "\"").c_str(), -1, &count, nullptr);
+        const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+        sqlite3_finalize(count);
+        sqlite3_close(other);
+        return rows;
+    }
+};
+
+TEST_F(DatabaseFilesTest, OpenFindsTheFileInAnyLetterCaseAndNeverCreatesOne) {
+    db::Database lower = db::OpenDatabase("quilry.mdb");
+    EXPECT_EQ(std::filesystem::path(lower.Name()).filename(), "QUILRY.MDB");
+    EXPECT_EQ(errorOf([] { db::OpenDatabase("MISSING.MDB"); }), runtime::err::DbFileNotFound);
+    EXPECT_FALSE(std::filesystem::exists(path("MISSING.MDB")));
+    EXPECT_EQ(errorOf([&] { db::OpenDatabase((path("nofolder") / "X.MDB").string()); }),
+              runtime::err::NotAValidPath);
+    runtime::writeWholeFile(path("notes.txt"), "not a database at all, just some text that is long enough\n");
+    EXPECT_EQ(errorOf([] { db::OpenDatabase("notes.txt"); }), runtime::err::UnrecognisedFormat);
+}
+
+TEST_F(DatabaseFilesTest, EveryDatabaseOnAFileSeesTheOthersWritesAtOnce) {
+    db::Database other = db::OpenDatabase("QUILRY.MDB");
+    db_.Execute("INSERT INTO Troops (Name) VALUES ('Troop 12')");
+    EXPECT_EQ(other.OpenRecordset("Troops").RecordCount(), 1);
+}
+
+TEST_F(DatabaseFilesTest, WritesOfOneUserActionReachTheFileWhenTheProgramWaitsAgain) {
+    db_.Execute("INSERT INTO Troops (Name) VALUES ('Troop 12')");
+    EXPECT_EQ(committedRows("QUILRY.MDB", "Troops"), 0);
+    db::commitPendingWrites();
+    EXPECT_EQ(committedRows("QUILRY.MDB", "Troops"), 1);
+}
+
+TEST_F(DatabaseFilesTest, ExplicitTransactionsNestInTheWriteGroup) {
+    db_.Execute("INSERT INTO Troops (Name) VALUES ('Kept')");
+    db_.BeginTrans();
+    db_.Execute("INSERT INTO Troops (Name) VALUES ('Undone')");
+    db::commitPendingWrites();  // waits while the transaction is open
+    EXPECT_EQ(committedRows("QUILRY.MDB", "Troops"), 0);
+    db_.Rollback();
+    {
+        db::Transaction cascade(db_);
+        db_.Execute("INSERT INTO Troops (Name) VALUES ('Also undone')");
+    }
+    {
+        db::Transaction cascade(db_);
+        db_.Execute("INSERT INTO Troops (Name) VALUES ('Committed')");
+        cascade.commit();
+    }
+    db::commitPendingWrites();
+    EXPECT_EQ(committedRows("QUILRY.MDB", "Troops"), 2);
+    EXPECT_EQ(errorOf([&] { db_.CommitTrans(); }), 3034);
+}
+
+TEST_F(DatabaseFilesTest, CreateRefusesAnExistingFile) {
+    EXPECT_EQ(errorOf([] { db::CreateDatabase("quilry.MDB"); }), runtime::err::DatabaseExists);
+    db::Database made = db::CreateDatabase("troop12.MDB", ";LANGID=0x0409;CP=1252;COUNTRY=0");
+    EXPECT_EQ(made.TableDefs().Count(), 0);
+}
+
+TEST_F(DatabaseFilesTest, CompactWritesACompleteCopyToANewFileOnly) {
+    addScout("Jane", "Smith");
+    db::CompactDatabase("QUILRY.MDB", "QUILRY.CDB");  // the pending write is in the copy
+    db::Database copy = db::OpenDatabase("QUILRY.CDB");
+    EXPECT_EQ(copy.OpenRecordset("Scout - Personal").Fields("FirstName").text(), "Jane");
+    EXPECT_FALSE(copy.TableDefs("Permission").Fields("Activity").AllowZeroLength());
+    EXPECT_EQ(errorOf([] { db::CompactDatabase("QUILRY.MDB", "quilry.cdb"); }), runtime::err::DatabaseExists);
+    EXPECT_EQ(errorOf([] { db::CompactDatabase("NONE.MDB", "x.mdb"); }), runtime::err::DbFileNotFound);
+    EXPECT_FALSE(std::filesystem::exists(path("x.mdb")));
+    std::vector<std::string> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        leftovers.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(leftovers.size(), 2u);  // QUILRY.MDB and QUILRY.CDB, nothing half written
+}
+
+TEST_F(DatabaseFilesTest, ClosingTheSharedConnectionInvalidatesWhatWasOpenAndReopensAfterwards) {
+    addScout("Jane", "Smith");
+    db::Recordset scouts = db_.OpenRecordset("Scout - Personal");
+    db::closeSharedConnection("quilry.mdb");
+    EXPECT_EQ(errorOf([&] { scouts.MoveFirst(); }), runtime::err::ObjectInvalid);
+    EXPECT_EQ(errorOf([&] { db_.Execute("DELETE * FROM Troops"); }), runtime::err::ObjectInvalid);
+    std::filesystem::rename(path("QUILRY.MDB"), path("QUILRY.RDB"));  // the file can be replaced now
+    std::filesystem::rename(path("QUILRY.RDB"), path("QUILRY.MDB"));
+    db::Database reopened = db::OpenDatabase("QUILRY.MDB");
+    EXPECT_EQ(reopened.OpenRecordset("Scout - Personal").RecordCount(), 1);  // the pending add was committed
+}
+
+TEST_F(DatabaseFilesTest, MakeTableInAnotherFileCopiesTheDefinitionWithoutRows) {
+    addScout("Jane", "Smith");
+    db::CreateDatabase("Mary's troop.MDB");
+    db_.Execute(
+        "SELECT [Scout - Personal].* INTO [Scout - Personal] IN 'Mary''s troop.MDB' FROM [Scout - "
+        "Personal] WHERE ID=-1");
+    db::Database transfer = db::OpenDatabase("mary's TROOP.mdb");
+    db::TableDef copied = transfer.TableDefs("Scout - Personal");
+    EXPECT_EQ(copied.Fields().Count(), 8);
+    EXPECT_TRUE(copied.Fields("ID").isAutoNumber());
+    EXPECT_EQ(copied.Fields("Troop").Size(), 50);
+    EXPECT_EQ(transfer.OpenRecordset("Scout - Personal").RecordCount(), 0);
+    EXPECT_EQ(errorOf([&] { db_.Execute("SELECT * INTO [Troops] IN 'nothere.MDB' FROM [Troops]"); }),
+              runtime::err::DbFileNotFound);
+}
+
+TEST_F(DatabaseFilesTest, PersonCopyByColumnNameNumbersTheRowInTheTargetFileBothWays) {
+    const int jane = addScout("Jane", "O'Brien");
+    db::Database transfer = db::CreateDatabase("troop12.MDB");
+    db_.Execute(
+        "SELECT [Scout - Personal].* INTO [Scout - Personal] IN 'troop12.MDB' FROM [Scout - Personal] "
+        "WHERE ID=-1");
+    transfer.Execute("INSERT INTO [Scout - Personal] (FirstName) VALUES ('Placeholder')");  // pending there
+    const std::string copy =
+        "insert into [Scout - Personal] IN '%' select distinctrow [Scout - Personal].[Troop], "
+        "[Scout - Personal].[FirstName], [Scout - Personal].[LastName] from [Scout - Personal] WHERE ID=";
+    db_.Execute(std::string(copy).replace(copy.find('%'), 1, "troop12.MDB") + std::to_string(jane));
+    const std::int64_t exported = db_.lastInsertedId();
+    db::Recordset there = transfer.OpenRecordset("Scout - Personal");
+    there.MoveLast();
+    EXPECT_EQ(there.Fields("ID").Value().toLong(), exported);
+    EXPECT_EQ(there.Fields("LastName").text(), "O'Brien");
+
+    // The import runs the same statement on the transfer file into QUILRY.MDB, which is open here too.
+    transfer.Execute(std::string(copy).replace(copy.find('%'), 1, "QUILRY.MDB") + std::to_string(exported));
+    db::Recordset here = db_.OpenRecordset("Scout - Personal");
+    here.MoveLast();
+    EXPECT_EQ(here.Fields("ID").Value().toLong(), jane + 1);
+    EXPECT_EQ(here.Fields("FirstName").text(), "Jane");
+    EXPECT_EQ(committedRows("QUILRY.MDB", "Scout - Personal"), 2);
+}
+
+}  // namespace

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "schema/table_spec.h"
+#include "schema/catalogue_entries.h"
 
 namespace schema {
 

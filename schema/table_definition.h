@@ -3,7 +3,7 @@
 // file (the delivered database, the updater's additions) comes from the one catalogue.
 #include "platform/db/database.h"
 #include "platform/db/tabledef.h"
-#include "schema/table_spec.h"
+#include "schema/catalogue_entries.h"
 
 namespace schema {
 

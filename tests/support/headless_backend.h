@@ -14,10 +14,11 @@
 #include "platform/forms/form.h"
 #include "platform/forms/timer_control.h"
 #include "platform/forms/ui_backend.h"
+#include "platform/report/preview_sink.h"
 
 namespace testsupport {
 
-class HeadlessBackend : public forms::UiBackend {
+class HeadlessBackend : public forms::UiBackend, public report::PreviewSink {
   public:
     // --- message boxes ---
     using BoxAnswer = std::function<int(const forms::MessageBoxRequest&)>;
@@ -67,6 +68,8 @@ class HeadlessBackend : public forms::UiBackend {
     const std::vector<std::string>& printedForms() const { return printed_; }  // class names
     const std::vector<std::string>& refusedActions() const { return refused_; }
     bool programEnded() const { return ended_; }
+    // Every report run that reached the preview, in order.
+    const std::vector<report::Preview>& previews() const { return previews_; }
     // Shown windows, most recently shown last.
     std::vector<forms::Form*> shownForms() const;
 
@@ -96,6 +99,9 @@ class HeadlessBackend : public forms::UiBackend {
     }
     void endProgram() override { ended_ = true; }
 
+    // --- PreviewSink ---
+    void showPreview(const report::Preview& preview) override { previews_.push_back(preview); }
+
   private:
     struct FileAnswer {
         std::optional<std::string> path;
@@ -122,6 +128,7 @@ class HeadlessBackend : public forms::UiBackend {
     std::vector<std::pair<std::filesystem::path, int>> help_;
     std::vector<std::string> printed_;
     std::vector<std::string> refused_;
+    std::vector<report::Preview> previews_;
     std::vector<forms::Form*> shown_;
     bool ended_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/forms/program.h"
 #include "platform/forms/ui_backend.h"
+#include "platform/report/preview_sink.h"
 #include "platform/runtime/files.h"
 #include "schema/delivered_database.h"
 #include "tests/support/reset_hooks.h"
@@ -38,12 +39,14 @@ Sandbox::Sandbox() : previousFolder_(std::filesystem::current_path()), folder_(m
     runtime::setCurrentFolder(folder_);
     forms::resetProgram();
     forms::setBackend(&backend_);
+    report::setPreviewSink(&backend_);
     runResetHooks();
 }
 
 Sandbox::~Sandbox() {
     forms::resetProgram();
     forms::setBackend(nullptr);
+    report::setPreviewSink(nullptr);
     runResetHooks();
     std::error_code ignored;
     std::filesystem::current_path(previousFolder_, ignored);

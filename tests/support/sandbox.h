@@ -1,7 +1,8 @@
 #pragma once
 // A test's own world: a fresh temporary working folder holding a newly built delivered QUILRY.MDB and the
 // delivered files (templates, pictures, help, sound), made the current folder; fresh program state (every
-// window forgotten, reset hooks run); the headless backend installed. Everything is put back when it ends.
+// window forgotten, reset hooks run); the headless backend installed for windows and report previews.
+// Everything is put back when it ends.
 //     testsupport::Sandbox sandbox;
 //     sandbox.ui().answerBox(forms::vbYes);
 #include <filesystem>

@@ -140,6 +140,51 @@ end
     EXPECT_EQ(pageOf(d, "First1"), 2);
 }
 
+TEST_F(Layout, GroupsBreakAfterOrStayTogetherAndLinesCanBeSuppressed) {
+    people(120);
+    const std::string byPatrol = kHead + R"rpt(
+order ID
+%h
+group Patrol %s
+  header
+    text 0in * "Patrol " & Patrol
+  end
+end
+detail when ID < 4 OR ID > 115
+  row
+    text 0in 2in FirstName
+    check 2in ID = 2
+    box 3in
+  end
+end
+)rpt";
+    const auto withOption = [&](const std::string& option, const std::string& reportHeader = "") {
+        std::string text = byPatrol;
+        text.replace(text.find("%s"), 2, option);
+        return run(text.replace(text.find("%h"), 2, reportHeader));
+    };
+    Document d = withOption("page-break-after");
+    ASSERT_EQ(d.pages.size(), 3u);  // no empty page after the last group
+    EXPECT_EQ(pageTexts(d.pages[1]),
+              (std::vector<std::string>{"Patrol Eagles", "First2", "First116", "First118", "First120"}));
+    std::size_t boxes = 0;
+    std::size_t ticks = 0;
+    for (const Primitive& p : d.pages[1].items) {
+        boxes += std::holds_alternative<Rect>(p);
+        ticks += std::holds_alternative<Line>(p);
+    }
+    EXPECT_EQ(boxes, 8u);
+    EXPECT_EQ(ticks, 2u);  // one ticked box, two strokes
+
+    // With room for "Patrol " and First1 at the foot of page 1, the next whole group goes to page 2.
+    const std::string spacer = "report-header\n  space 672pt\nend";
+    d = withOption("keep-together", spacer);
+    EXPECT_EQ(pageOf(d, "First1"), 1);
+    EXPECT_EQ(pageOf(d, "Patrol Eagles"), 2);
+    d = withOption("", spacer);
+    EXPECT_EQ(pageOf(d, "Patrol Eagles"), 1);
+}
+
 TEST_F(Layout, KeptBlocksMoveWholeToTheNextPageAndLongMemosFlowLineByLine) {
     Table t("Scout - Personal",
             {{"ID", ValueType::Number}, {"Name", ValueType::Text}, {"Notes", ValueType::Text}});
@@ -366,6 +411,34 @@ end
     EXPECT_EQ(pageTexts(d.pages[0]),
               (std::vector<std::string>{"First1", "Cook for First1", "Dancer for First1", "2 Try-Its",
                                         "First2", "Art for First2", "1 Try-Its"}));
+}
+
+TEST_F(Layout, ValuesPrintInTheirUsFormsAndNullPrintsEmpty) {
+    Table t("Calendar", {{"caldate", ValueType::Date},
+                         {"Amount", ValueType::Number},
+                         {"Hours", ValueType::Number},
+                         {"Alarm", ValueType::Boolean},
+                         {"Type", ValueType::Text},
+                         {"Name", ValueType::Text}});
+    t.addRow({Date::fromYmd(2026, 3, 5), Currency::fromCents(-2500), 1.5, true, "3Badge", "  anne  "});
+    t.addRow({Variant::null(), Variant::null(), Variant::null(), Variant::null(), "9Odd", ""});
+    reader.add(std::move(t));
+    const Document d = run(R"rpt(
+report "Values"
+source [Calendar]
+lookup info [Calendar]
+detail
+  text 0in * "[" & date(caldate) & "|" & longdate(caldate) & "|" & monthyear(caldate) & "]"
+  text 0in * "[" & money(Amount) & "|" & money(1234.5) & "|" & number(Hours) & "|" & yesno(Alarm) & "]"
+  text 0in * "[" & caption(Type, "2Try-It", "Try-Its", "3Badge", "Badges", "Other") & "|" & rank(Type, "9Odd", "3Badge") & "]"
+  text 0in * "[" & join(", ", trim(Name), initial(Name), "") & "|" & ifempty(Name, "(none)") & "|" & date(info.caldate) & "]"
+end
+)rpt");
+    EXPECT_EQ(
+        pageTexts(d.pages[0]),
+        (std::vector<std::string>{"[3/5/2026|Thursday, March 5, 2026|March 2026]",
+                                  "[($25.00)|$1,234.50|1.5|Yes]", "[Badges|2]", "[anne, a|  anne  |3/5/2026]",
+                                  "[||]", "[|$1,234.50||No]", "[Other|1]", "[|(none)|3/5/2026]"}));
 }
 
 TEST_F(Layout, TheLendingHistoryReadsMultiLineRecords) {

@@ -1,6 +1,6 @@
 #pragma once
-// Field type codes and attribute bits of table definitions, with the numbers that TableDefs report and the
-// updater sets.
+// The numbers of the database API: field type codes and attribute bits (as TableDefs report them and the
+// updater sets), the Execute option, the kinds of record set and the edit state of a record set.
 namespace db {
 
 enum class FieldType : int {

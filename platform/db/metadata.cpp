@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <tuple>
 
 #include "platform/db/connection.h"
 #include "platform/db/identifier.h"

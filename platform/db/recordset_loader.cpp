@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <cctype>
 #include <map>
 
 #include "platform/db/connection.h"

@@ -139,6 +139,24 @@ TEST_F(TableDefsTest, PermissionRebuildKeepsEverySlipAndTheAutoNumberTwice) {
     EXPECT_EQ(db_.OpenRecordset("SELECT * FROM rptPermission WHERE ID=42").RecordCount(), 1);
 }
 
+TEST_F(TableDefsTest, ARolledBackRebuildLeavesTablesAndRulesAsTheyWere) {
+    db_.Execute("INSERT INTO Permission (Activity) VALUES ('Hike')");
+    db_.BeginTrans();
+    db_.Execute("SELECT * INTO [PermTemp] FROM [Permission]");
+    db_.Execute("DROP TABLE Permission");
+    db_.TableDefs("Scout - Personal").Fields("EmailAddress").setDefaultValue("\"none\"");
+    db_.Rollback();
+    db::commitPendingWrites();
+    EXPECT_EQ(db_.OpenRecordset("Permission").Fields("Activity").text(), "Hike");
+    EXPECT_FALSE(db_.TableDefs("Permission").Fields("Activity").AllowZeroLength());
+    EXPECT_EQ(errorOf([&] { db_.Execute("INSERT INTO Permission (Cost) VALUES ('1')"); }),
+              runtime::err::ZeroLengthString);
+    EXPECT_EQ(errorOf([&] { db_.TableDefs("PermTemp"); }), runtime::err::ItemNotFound);
+    EXPECT_EQ(db_.TableDefs("Scout - Personal").Fields("EmailAddress").DefaultValue(), "\"\"");
+    EXPECT_EQ(addScout("Jane", "Smith"), 1);
+    EXPECT_EQ(db_.OpenRecordset("Scout - Personal").Fields("EmailAddress").text(), "");
+}
+
 TEST_F(TableDefsTest, StatementsOnMissingTablesRaiseTheirNumbers) {
     EXPECT_EQ(errorOf([&] { db_.Execute("DROP TABLE rptPermission"); }), runtime::err::TableDoesNotExist);
     EXPECT_EQ(errorOf([&] { db_.Execute("INSERT INTO PermTemp SELECT [Permission].* FROM [Permission]"); }),

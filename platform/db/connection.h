@@ -48,8 +48,6 @@ class Connection {
     Statement& cached(const std::string& sql);
     void exec(const std::string& sql) { execSql(handle(), sql); }
 
-    long recordsAffected = 0;
-
   private:
     Connection(sqlite3* handle, std::filesystem::path file);
     static void remember(const std::shared_ptr<Connection>& connection);

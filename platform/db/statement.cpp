@@ -67,10 +67,6 @@ int Statement::columnCount() const {
     return sqlite3_column_count(statement_);
 }
 
-bool Statement::isNull(int column) const {
-    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
-}
-
 std::int64_t Statement::integer(int column) const {
     return sqlite3_column_int64(statement_, column);
 }

@@ -32,12 +32,10 @@ class Statement {
     void reset();
 
     int columnCount() const;
-    bool isNull(int column) const;
     std::int64_t integer(int column) const;
     std::string text(int column) const;
 
     sqlite3_stmt* handle() const { return statement_; }
-    sqlite3* connection() const { return connection_; }
 
   private:
     sqlite3* connection_;

@@ -65,6 +65,7 @@ void waitingForUser() {
 
 void runUserAction(const std::function<void()>& action) {
     detail::ProgramState& state = detail::program();
+    detail::freeUnloadedWhenIdle();
     ++state.actionDepth;
     try {
         action();
@@ -73,12 +74,10 @@ void runUserAction(const std::function<void()>& action) {
     } catch (...) {
         --state.actionDepth;
         waitingForUser();
-        detail::freeUnloadedWhenIdle();
         throw;
     }
     --state.actionDepth;
     waitingForUser();
-    detail::freeUnloadedWhenIdle();
 }
 
 bool ProgramHasEnded() {

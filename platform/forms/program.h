@@ -18,8 +18,9 @@ bool ProgramHasEnded();
 void DoEvents();
 
 // Runs one user action (a click, a key, a timer tick): the database writes it made are committed when it
-// returns, End() inside it ends here, and windows unloaded during it are freed once the outermost action
-// returns. Backends call the controls' user* methods, which come through here.
+// returns and End() inside it ends here. A window unloaded during an action lives on until the next outermost
+// action starts, so the code after the unload (and a test reading it afterwards) still runs on it. Backends
+// call the controls' user* methods, which come through here.
 void runUserAction(const std::function<void()>& action);
 
 // The program waits for the user (message box, modal window, DoEvents, end of a handler): pending database

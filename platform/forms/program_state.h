@@ -13,7 +13,7 @@ namespace forms::detail {
 struct ProgramState {
     UiBackend* backend = nullptr;
     std::vector<std::unique_ptr<Form>> loaded;    // in load order
-    std::vector<std::unique_ptr<Form>> unloaded;  // kept alive until the outermost user action returns
+    std::vector<std::unique_ptr<Form>> unloaded;  // kept alive until the next outermost user action starts
     std::vector<Form*> modalStack;                // innermost last
     std::vector<Form*> shownOrder;                // shown windows, most recently active last
     Form* active = nullptr;

@@ -89,14 +89,19 @@ TEST_F(CatalogueReports, TheNotepadPrintsItsLinesAsWrittenOrEmpty) {
     EXPECT_EQ(at[2], "Caf\xC3\xA9 au lait");
 }
 
-TEST_F(CatalogueReports, AMissingTemplateRaisesTheNumberTheWindowsShow) {
+TEST_F(CatalogueReports, AMissingTemplateOrDatabaseRaisesTheNumberTheWindowsShow) {
+    const auto errorOf = [this](const std::string& file) {
+        try {
+            run(file);
+        } catch (const runtime::RuntimeError& e) {
+            return e.number();
+        }
+        return 0;
+    };
     std::filesystem::remove(folder.path() / "tryitreq.rpt");
-    try {
-        run("tryitreq.rpt");
-        FAIL() << "no error";
-    } catch (const runtime::RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::TemplateNotFound);
-    }
+    EXPECT_EQ(errorOf("tryitreq.rpt"), err::TemplateNotFound);
+    std::filesystem::remove(folder.path() / "QUILRY.MDB");
+    EXPECT_EQ(errorOf("badgereq.rpt"), err::DatabaseUnreadable);
     EXPECT_TRUE(sink.previews.empty());
 }
 

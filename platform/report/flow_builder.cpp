@@ -8,10 +8,6 @@
 
 namespace report {
 
-std::string linkKey(const runtime::Variant& value) {
-    return value.toText();
-}
-
 namespace {
 
 using RowSpan = std::span<const std::size_t>;

@@ -103,9 +103,6 @@ class Logical : public Node {
     runtime::Variant evaluate(EvalContext& context) const override;
     void bind(Binder& binder) override;
 
-    Kind kind() const { return kind_; }
-    std::vector<NodePtr>& terms() { return terms_; }
-
   private:
     Kind kind_;
     std::vector<NodePtr> terms_;

@@ -1,5 +1,7 @@
 #include "platform/report/text_fit.h"
 
+#include <algorithm>
+
 #include "platform/report/font_metrics.h"
 #include "platform/runtime/utf8.h"
 
@@ -59,22 +61,17 @@ class Wrapper {
     Wrapper(double width, const Font& font, std::vector<std::string>& lines)
         : width_(width), font_(font), lines_(lines) {}
 
+    // Words go on the line while they fit; the blanks before a word that starts a new line are dropped.
     void paragraph(std::string_view text) {
         line_.clear();
-        std::size_t pos = 0;
         bool first = true;
-        while (pos < text.size() || first) {
+        for (std::size_t pos = 0; pos < text.size();) {
             const std::size_t wordStart = text.find_first_not_of(' ', pos);
-            const std::string_view blanks =
-                text.substr(pos, (wordStart == std::string_view::npos ? text.size() : wordStart) - pos);
             if (wordStart == std::string_view::npos) {
                 break;
             }
-            std::size_t wordEnd = text.find(' ', wordStart);
-            if (wordEnd == std::string_view::npos) {
-                wordEnd = text.size();
-            }
-            add(blanks, text.substr(wordStart, wordEnd - wordStart), first);
+            const std::size_t wordEnd = std::min(text.find(' ', wordStart), text.size());
+            add(text.substr(pos, wordStart - pos), text.substr(wordStart, wordEnd - wordStart), first);
             first = false;
             pos = wordEnd;
         }

@@ -331,12 +331,12 @@ void refuseOnForm(const Form& form, const std::string& what) {
 
 }  // namespace
 
-void Form::userClose() {
+void Form::userClose(int unloadMode) {
     if (!IsUsable()) {
         refuseOnForm(*this, "close box");
         return;
     }
-    runUserAction([this] { unloadWith(vbFormControlMenu); });
+    runUserAction([this, unloadMode] { unloadWith(unloadMode); });
 }
 
 void Form::userActivate() {

@@ -95,7 +95,9 @@ class Form {
     bool IsUsable() const;
 
     // --- user actions (backends and tests) ---
-    void userClose();  // the close box: QueryUnload with mode 0
+    // The close box (mode 0); a backend closing windows for the desktop session (2) or a stop request (3) passes
+    // that mode.
+    void userClose(int unloadMode = vbFormControlMenu);
     void userActivate();
     void userResize(double width, double height);
     void userMove(double left, double top);

@@ -27,6 +27,11 @@ class OptionButton : public Designed<OptionButton> {
     void userClick();
 
     bool TakesFocus() const override { return true; }
+    void keyPressed(int keyAscii) override {
+        if (keyAscii == ' ') {
+            selectAndClick();
+        }
+    }
     std::string accessCaption() const override { return caption_; }
     void accessKeyPressed() override { selectAndClick(); }
 

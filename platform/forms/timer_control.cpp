@@ -18,7 +18,7 @@ bool TimerControl::IsRunning() const {
 }
 
 void TimerControl::elapsed() {
-    if (!IsRunning() || ProgramHasEnded()) {
+    if (!IsRunning()) {
         return;
     }
     runAction([this] {

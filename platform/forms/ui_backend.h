@@ -43,6 +43,7 @@ enum class Prop {
     DayStyles,       // day marks and style colours of a calendar view
     Focus,           // the form's active control moved
     Alignment,
+    Repaint,  // Refresh(): draw the control now
 };
 
 struct MessageBoxRequest {

@@ -27,6 +27,7 @@ void CommonDialog::showFileDialog(FileDialogKind kind) {
     waitingForUser();
     FileDialogRequest request{kind, filter_, filterIndex_, dialogTitle_, fileName_};
     const auto chosen = backend().fileDialog(request);
+    stopIfEnded();
     if (!chosen) {
         if (cancelError_) {
             runtime::raise(runtime::err::CancelPressed);

@@ -206,9 +206,7 @@ void Form::showModal() {
         waitingForUser();
         backend().runModal(*this);
     }
-    if (detail::program().endCalled) {
-        throw ProgramEnded{};
-    }
+    stopIfEnded();
 }
 
 void Form::Hide() {

@@ -95,8 +95,8 @@ class Form {
     bool IsUsable() const;
 
     // --- user actions (backends and tests) ---
-    // The close box (mode 0); a backend closing windows for the desktop session (2) or a stop request (3) passes
-    // that mode.
+    // The close box (mode 0); a backend closing windows for the desktop session (2) or a stop request (3)
+    // passes that mode.
     void userClose(int unloadMode = vbFormControlMenu);
     void userActivate();
     void userResize(double width, double height);

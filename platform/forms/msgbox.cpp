@@ -16,7 +16,9 @@ MessageBoxRequest messageBoxRequest(const std::string& prompt, int buttons, cons
 
 int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
     waitingForUser();
-    return backend().messageBox(messageBoxRequest(prompt, buttons, title));
+    const int answer = backend().messageBox(messageBoxRequest(prompt, buttons, title));
+    stopIfEnded();
+    return answer;
 }
 
 }  // namespace forms

@@ -99,9 +99,16 @@ void End() {
     throw ProgramEnded{};
 }
 
+void stopIfEnded() {
+    if (detail::program().endCalled) {
+        throw ProgramEnded{};
+    }
+}
+
 void DoEvents() {
     waitingForUser();
     backend().doEvents();
+    stopIfEnded();
 }
 
 void resetProgram() {

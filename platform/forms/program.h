@@ -26,6 +26,9 @@ void runUserAction(const std::function<void()>& action);
 // The program waits for the user (message box, modal window, DoEvents, end of a handler): pending database
 // writes are committed.
 void waitingForUser();
+// After a wait: when End() ran meanwhile (a click during DoEvents, a timer under a message box), the running
+// handler stops too.
+void stopIfEnded();
 
 // A fresh program for a test sandbox: every window is forgotten without its closing steps, the end flag and
 // the mouse pointer are reset. The backend stays installed.

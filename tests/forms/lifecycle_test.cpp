@@ -60,6 +60,7 @@ class frmCaller : public forms::Form {
     forms::CommandButton cmdPick{this, "cmdPick"};
     forms::CommandButton cmdEnd{this, "cmdEnd"};
     forms::CommandButton cmdRestart{this, "cmdRestart"};
+    forms::CommandButton cmdWork{this, "cmdWork"};
     forms::Label lblChoice{this, "lblChoice"};
     forms::TimerControl Timer1{this, "Timer1"};
     int ticks = 0;
@@ -78,6 +79,11 @@ class frmCaller : public forms::Form {
         cmdEnd.Click = [] {
             forms::End();
             happened.push_back("after End");
+        };
+        cmdWork.Click = [] {
+            happened.push_back("work starts");
+            forms::DoEvents();
+            happened.push_back("work goes on");
         };
         // Unloads itself, shows a fresh window of its class, then goes on running on the unloaded one.
         cmdRestart.Click = [this] {
@@ -202,6 +208,14 @@ TEST_F(Lifecycle, EndingTheProgramInAModalWindowStopsTheCallerToo) {
                                                   "picker ends the program"}));
     EXPECT_TRUE(Forms::Loaded().empty());
     sandbox.ui().advanceTime(10000);  // timers stopped with their windows
+}
+
+TEST_F(Lifecycle, EndingTheProgramDuringDoEventsStopsTheHandlerThatLetEventsRun) {
+    auto& caller = showCaller();
+    sandbox.ui().atNextDoEvents([&caller] { caller.cmdEnd.userClick(); });
+    caller.cmdWork.userClick();
+    EXPECT_EQ(happened, (std::vector<std::string>{"work starts"}));
+    EXPECT_TRUE(Forms::Loaded().empty());
 }
 
 TEST_F(Lifecycle, TheProgramEndsByItselfWhenItsLastWindowUnloads) {

@@ -61,6 +61,7 @@ TEST_F(LoaderTest, OnlyTheFilesOfTheFolderAreLoaded) {
 }
 
 struct BadFile {
+    const char* label;
     const char* name;
     const char* text;
     const char* messagePart;
@@ -87,17 +88,19 @@ TEST_P(LoaderFailureTest, StopsTheBuildAndKeepsTheEarlierFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoaderFailureTest,
-    ::testing::Values(BadFile{"Tryitreq.tsv", "ID\tReqNum\tRequirement\n", "Tryitreq.tsv: names no table"},
-                      BadFile{"Patrols.tsv", "Nmae\nEagles\n", "has no column Nmae"},
-                      BadFile{"Patrols.tsv", "Name\tname\nEagles\tHawks\n", "names name twice"},
-                      BadFile{"Patrols.tsv", "# no header\n", "has no header line"},
-                      BadFile{"Bridgereqs.tsv", "ID\tReqNum\tRequirement\n1\t1\tOne\n1\t2\n",
-                              "Bridgereqs.tsv:3"},
-                      BadFile{"Bridgereqs.tsv", "ID\tReqNum\tRequirement\none\t1\tOne\n", ":2: column ID"},
-                      BadFile{"Inventory.tsv", "Name\tDateDue\nTent\t31/31/2024\n", ":2: column DateDue"},
-                      BadFile{"Inventory.tsv", "Name\tMarked\nTent\tPerhaps\n", ":2: column Marked"},
-                      BadFile{"Permission.tsv", "Activity\tCost\nZoo\t$1,000,000,000,000,000.00\n", ":2"},
-                      BadFile{"Permission.tsv", "Activity\tCost\n\t$5.00\n", ":2"}));
+    ::testing::Values(
+        BadFile{"UnknownTable", "Tryitreq.tsv", "ID\tReqNum\tRequirement\n", "Tryitreq.tsv: names no table"},
+        BadFile{"UnknownColumn", "Patrols.tsv", "Nmae\nEagles\n", "has no column Nmae"},
+        BadFile{"RepeatedColumn", "Patrols.tsv", "Name\tname\nEagles\tHawks\n", "names name twice"},
+        BadFile{"NoHeader", "Patrols.tsv", "# no header\n", "has no header line"},
+        BadFile{"ShortRow", "Bridgereqs.tsv", "ID\tReqNum\tRequirement\n1\t1\tOne\n1\t2\n",
+                "Bridgereqs.tsv:3"},
+        BadFile{"TextInNumber", "Bridgereqs.tsv", "ID\tReqNum\tRequirement\none\t1\tOne\n", ":2: column ID"},
+        BadFile{"ImpossibleDate", "Inventory.tsv", "Name\tDateDue\nTent\t31/31/2024\n", ":2: column DateDue"},
+        BadFile{"NotYesNo", "Inventory.tsv", "Name\tMarked\nTent\tPerhaps\n", ":2: column Marked"},
+        BadFile{"MoneyOverflow", "Permission.tsv", "Activity\tCost\nZoo\t$1,000,000,000,000,000.00\n", ":2"},
+        BadFile{"EmptyActivity", "Permission.tsv", "Activity\tCost\n\t$5.00\n", ":2"}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace schema_test

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NotYesNo", "Inventory.tsv", "Name\tMarked\nTent\tPerhaps\n", ":2: column Marked"},
         BadFile{"MoneyOverflow", "Permission.tsv", "Activity\tCost\nZoo\t$1,000,000,000,000,000.00\n", ":2"},
         BadFile{"EmptyActivity", "Permission.tsv", "Activity\tCost\n\t$5.00\n", ":2"}),
-    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.label); });
+    [](const ::testing::TestParamInfo<BadFile>& testCase) { return std::string(testCase.param.label); });
 
 }  // namespace
 }  // namespace schema_test

@@ -1,0 +1,204 @@
+// The start sequence as a person goes through it: the title window, Start, the first-troop prompt, the alarm
+// window and the main window.
+#include <gtest/gtest.h>
+
+#include "calendar/frmCalAlarm.h"
+#include "platform/forms/msgbox.h"
+#include "shell/frmTroopNumber.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+using shelltest::defaultSettingsFile;
+using shelltest::ShellTest;
+using Strings = std::vector<std::string>;
+
+constexpr const char* kMissingFileMessage =
+    "Missing configuration file (QUILRY.INI).  Quillery probably wasn't installed correctly, however I will "
+    "try "
+    "to run the program.";
+
+class StartSequence : public ShellTest {
+  protected:
+    void settingsWithTroop(const std::string& troop, const std::string& alarm) {
+        writeFile("quilry.ini", {"[Configuration]", "CurTroop=" + troop, "Alarm=" + alarm});
+    }
+    void promptAnswers(std::function<void(quill::frmTroopNumber&)> answer) {
+        ui().onModal<quill::frmTroopNumber>("frmTroopNumber", std::move(answer));
+    }
+    void closeAlarmWindow() {
+        ui().onModal<quill::frmCalAlarm>("frmCalAlarm",
+                                         [](quill::frmCalAlarm& alarm) { alarm.cmdClose.userClick(); });
+    }
+};
+
+TEST_F(StartSequence, FirstStartAsksForATroopThenShowsTheMainWindowThenTheAlarm) {
+    ui().expectBox(kMissingFileMessage, "Important File Missing", forms::vbCancel);
+    promptAnswers([&](quill::frmTroopNumber& prompt) {
+        EXPECT_EQ(fileText("quilry.ini"), defaultSettingsFile("NONE")) << "written before the prompt";
+        EXPECT_FALSE(isShown("frmMainMenu"));
+        prompt.TroopNum.userType("512");
+        prompt.cmdOK.userClick();
+    });
+    ui().onModal<quill::frmCalAlarm>("frmCalAlarm", [](quill::frmCalAlarm& alarm) {
+        EXPECT_TRUE(isShown("frmMainMenu")) << "the prompt's OK shows the main window before the alarm";
+        alarm.cmdClose.userClick();
+    });
+
+    showTitleWindow().cmdStart.userClick();
+
+    EXPECT_EQ(ui().boxes().size(), 1u);
+    EXPECT_EQ(ui().modalShows(), (Strings{"frmTroopNumber", "frmCalAlarm"}));
+    EXPECT_EQ(fileText("quilry.ini"), defaultSettingsFile("512"));
+    EXPECT_EQ(troopNames(), Strings{"512"});
+    EXPECT_EQ(quill::shared().CurrentTroop, "512");
+    EXPECT_TRUE(isShown("frmMainMenu"));
+    EXPECT_EQ(forms::Forms::Find<quill::frmTitleScreen>(), nullptr);
+    EXPECT_FALSE(ui().programEnded());
+}
+
+TEST_F(StartSequence, CancelInThePromptEndsTheProgramAndKeepsTheFileOfDefaults) {
+    ui().answerBox(forms::vbOK);
+    promptAnswers([](quill::frmTroopNumber& prompt) {
+        prompt.TroopNum.userType("7");
+        prompt.cmdCancel.userClick();
+    });
+
+    showTitleWindow().cmdStart.userClick();
+
+    EXPECT_TRUE(ui().programEnded());
+    EXPECT_EQ(ui().modalShows(), Strings{"frmTroopNumber"});
+    EXPECT_EQ(fileText("quilry.ini"), defaultSettingsFile("NONE"));
+    EXPECT_TRUE(troopNames().empty());
+}
+
+TEST_F(StartSequence, PromptClosedByItsCloseBoxLeavesNoTroopAndTheStartGoesOn) {
+    settingsWithTroop("none", "True");
+    const std::string before = fileText("quilry.ini");
+    promptAnswers([](quill::frmTroopNumber& prompt) { prompt.userClose(); });
+    closeAlarmWindow();
+
+    showTitleWindow().cmdStart.userClick();
+
+    EXPECT_TRUE(ui().boxes().empty());
+    EXPECT_EQ(ui().modalShows(), (Strings{"frmTroopNumber", "frmCalAlarm"}));
+    EXPECT_EQ(quill::shared().CurrentTroop, "none");
+    EXPECT_EQ(fileText("quilry.ini"), before);
+    EXPECT_TRUE(troopNames().empty());
+    EXPECT_TRUE(isShown("frmMainMenu"));
+}
+
+TEST_F(StartSequence, PromptWantsSomeTextAndTakesItAsTyped) {
+    settingsWithTroop("NONE", "False");
+    promptAnswers([&](quill::frmTroopNumber& prompt) {
+        ui().expectBox("You must enter a troop number.", "Invalid Entry", forms::vbOK);
+        prompt.cmdOK.userClick();
+        EXPECT_TRUE(prompt.Visible()) << "stays open";
+        prompt.TroopNum.userType("   ");
+        prompt.cmdOK.userClick();
+    });
+
+    showTitleWindow().cmdStart.userClick();
+
+    EXPECT_EQ(ui().boxes().size(), 1u);
+    EXPECT_EQ(quill::shared().CurrentTroop, "   ");
+    EXPECT_EQ(troopNames(), Strings{"   "});
+    EXPECT_NE(fileText("quilry.ini").find("\r\nCurTroop=   \r\n"), std::string::npos);
+}
+
+// A lost settings file brings the prompt back for a troop that is already listed: it must not be listed
+// twice.
+TEST_F(StartSequence, PromptListsATroopOnlyOnceWhateverTheLetterCase) {
+    db::OpenDatabase("QUILRY.MDB").Execute("INSERT INTO Troops (Name) VALUES ('Troop 12')");
+    settingsWithTroop("NONE", "False");
+    promptAnswers([](quill::frmTroopNumber& prompt) {
+        prompt.TroopNum.userType("TROOP 12");
+        prompt.cmdOK.userClick();
+    });
+
+    showTitleWindow().cmdStart.userClick();
+
+    EXPECT_EQ(troopNames(), Strings{"Troop 12"});
+    EXPECT_EQ(quill::shared().CurrentTroop, "TROOP 12");
+    EXPECT_TRUE(ui().boxes().empty());
+}
+
+TEST_F(StartSequence, KnownTroopGoesStraightToTheAlarmAndTheMainWindowWithoutRewritingTheFile) {
+    settingsWithTroop("12", "True");
+    const std::string before = fileText("quilry.ini");
+    closeAlarmWindow();
+
+    showTitleWindow().cmdStart.userClick();
+
+    EXPECT_EQ(ui().modalShows(), Strings{"frmCalAlarm"});
+    EXPECT_TRUE(isShown("frmMainMenu"));
+    EXPECT_EQ(fileText("quilry.ini"), before);
+}
+
+TEST_F(StartSequence, AlarmCheckOffShowsNoAlarmWindow) {
+    settingsWithTroop("12", "False");
+
+    showTitleWindow().cmdStart.userClick();
+
+    EXPECT_TRUE(ui().modalShows().empty());
+    EXPECT_TRUE(isShown("frmMainMenu"));
+    EXPECT_EQ(forms::Forms::Find<quill::frmTitleScreen>(), nullptr);
+}
+
+// A failure of the alarm or the main window while they load is reported at the end; the start goes on.
+TEST_F(StartSequence, FailingWindowIsReportedAsAnInitializationErrorAfterTheOtherSteps) {
+    settingsWithTroop("12", "True");
+    forms::Forms::Get<quill::frmCalAlarm>().Show();  // shown modeless: showing it modally fails with 400
+    ui().expectBox("Initialization Error 400", "Initialization Error", forms::vbCancel);
+
+    showTitleWindow().cmdStart.userClick();
+
+    EXPECT_EQ(quill::shared().MsgAnswer, forms::vbCancel);
+    EXPECT_TRUE(isShown("frmMainMenu"));
+    EXPECT_EQ(forms::Forms::Find<quill::frmTitleScreen>(), nullptr);
+}
+
+TEST_F(StartSequence, ClosingTheTitleWindowBeforeStartEndsTheProgramHavingTouchedNoFile) {
+    showTitleWindow().userClose();
+
+    EXPECT_TRUE(ui().programEnded());
+    EXPECT_FALSE(fileThere("quilry.ini"));
+    EXPECT_FALSE(fileThere("scrsizes.ini"));
+}
+
+// Tiny 1 x 1 bitmaps told apart by their width.
+void writeBitmap(const std::filesystem::path& file, int widthPx) {
+    std::string bitmap = "BM";
+    bitmap.resize(54, '\0');
+    bitmap[14] = 40;
+    bitmap[18] = static_cast<char>(widthPx);
+    bitmap[22] = 1;
+    runtime::writeWholeFile(file, bitmap);
+}
+
+TEST_F(StartSequence, TitlePicturesTurnEveryFiveSecondsAlsoBehindThePrompt) {
+    writeBitmap(sandbox.file("Picture1.BMP"), 1);
+    writeBitmap(sandbox.file("picture3.bmp"), 3);
+    writeBitmap(sandbox.file("picture4.bmp"), 4);
+    auto& title = showTitleWindow();
+    auto shownPicture = [&] { return title.Picture1.Picture().WidthPx(); };
+    EXPECT_EQ(shownPicture(), 0) << "the window's own picture first";
+
+    ui().advanceTime(5000);
+    EXPECT_EQ(shownPicture(), 1);
+    ui().advanceTime(5000);
+    EXPECT_EQ(shownPicture(), 1) << "picture2.bmp is missing: the picture stays";
+    ui().advanceTime(5000);
+    EXPECT_EQ(shownPicture(), 3);
+
+    settingsWithTroop("NONE", "False");
+    promptAnswers([&](quill::frmTroopNumber& prompt) {
+        ui().advanceTime(10000);
+        EXPECT_EQ(shownPicture(), 1) << "4, then round to 1";
+        prompt.cmdCancel.userClick();
+    });
+    title.cmdStart.userClick();
+    EXPECT_EQ(title.TitlePicture, 1);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "shell/named_lists.h"
+
+namespace quill {
+
+std::optional<NamedList> namedListOfMode(int mode) {
+    switch (mode) {
+        case FinanceAccountMode:
+        case FinanceImportMode:
+            return NamedList::FinanceAccounts;
+        case TroopMode:
+            return NamedList::Troops;
+        case FundraiserMode:
+        case FundraiserImportMode:
+            return NamedList::Fundraisers;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string namedListSource(NamedList list) {
+    switch (list) {
+        case NamedList::FinanceAccounts:
+            return "Select * FROM [Finance-Accounts] ORDER BY Name";
+        case NamedList::Troops:
+            return "Select * FROM Troops ORDER BY Name";
+        case NamedList::Fundraisers:
+            return "Select * FROM [Fundraiser-Accounts] ORDER BY Name";
+    }
+    return {};
+}
+
+}  // namespace quill

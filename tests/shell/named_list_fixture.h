@@ -1,0 +1,143 @@
+#pragma once
+// A sandbox for the picker, the maintenance and the troop information windows: rows put straight into the
+// sandbox's QUILRY.MDB (through bound values, so names with quotes go in as they are), rows read back, a
+// trigger that makes a statement fail, and stand-ins for the windows these windows touch by class name while
+// the program has none of its own (the main window, the finance ledger, the fundraiser window).
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/db/database.h"
+#include "platform/forms/form.h"
+#include "platform/forms/forms_registry.h"
+#include "platform/forms/menu.h"
+#include "platform/runtime/variant.h"
+#include "tests/support/sandbox.h"
+
+namespace picktest {
+
+class StandInMainWindow : public forms::Form {
+  public:
+    StandInMainWindow() : Form("frmMainMenu") { SetCaption("Main Menu"); }
+};
+
+class StandInLedger : public forms::Form {
+  public:
+    StandInLedger() : Form("frmFinEntry") {}
+};
+
+class StandInFundraiser : public forms::Form {
+  public:
+    StandInFundraiser() : Form("frmFundraiser") { SetCaption("Fundraiser"); }
+    forms::MenuItem File{this, "File", "&File"};
+    forms::MenuItem OpenFund{&File, "OpenFund", "&Open Fundraiser"};
+    forms::MenuItem CloseFund{&File, "CloseFund", "&Close Fundraiser"};
+    forms::MenuItem Tools{this, "Tools", "&Tools"};
+    forms::MenuItem GiveScout{&Tools, "GiveScout", "&Give Items to Scout"};
+    forms::MenuItem GiveStock{&Tools, "GiveStock", "G&ive Items to Stock"};
+    forms::MenuItem ReceiveScout{&Tools, "ReceiveScout", "&Receive Items from Scout"};
+    forms::MenuItem ItemMaint{&Tools, "ItemMaint", "&Item Maintenance"};
+    forms::MenuItem Reports{this, "Reports", "R&eports"};
+
+    // As the fundraiser window opens: no fundraiser open yet.
+    void Form_Load() override {
+        for (forms::MenuItem* item :
+             {&CloseFund, &GiveScout, &GiveStock, &ReceiveScout, &ItemMaint, &Reports}) {
+            item->SetEnabled(false);
+        }
+    }
+};
+
+template <class StandIn>
+void registerUnlessBuilt(const std::string& className) {
+    if (!forms::Forms::IsRegistered(className)) {
+        forms::Forms::Register(className, [] { return std::make_unique<StandIn>(); });
+    }
+}
+
+class NamedListTest : public ::testing::Test {
+  protected:
+    NamedListTest() {
+        registerUnlessBuilt<StandInMainWindow>("frmMainMenu");
+        registerUnlessBuilt<StandInLedger>("frmFinEntry");
+        registerUnlessBuilt<StandInFundraiser>("frmFundraiser");
+        // The program lives while its main window is open.
+        forms::Forms::Show("frmMainMenu");
+    }
+
+    void TearDown() override {
+        EXPECT_EQ(sandbox.ui().refusedActions(), std::vector<std::string>{});
+        EXPECT_FALSE(sandbox.ui().programEnded());
+    }
+
+    testsupport::HeadlessBackend& ui() { return sandbox.ui(); }
+
+    // An action statement with '?' placeholders bound to the values.
+    static void execute(const std::string& sql, const std::vector<runtime::Variant>& values = {}) {
+        db::Database database = db::OpenDatabase("QUILRY.MDB");
+        database.Execute(sql, values);
+        database.Close();
+        db::commitPendingWrites();
+    }
+
+    static void addNames(const std::string& table, const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            execute("INSERT INTO [" + table + "] (Name) VALUES (?)", {name});
+        }
+    }
+
+    // The first column of every row of a SELECT, as text.
+    static std::vector<std::string> column(const std::string& select,
+                                           const std::vector<runtime::Variant>& values = {}) {
+        db::Database database = db::OpenDatabase("QUILRY.MDB");
+        db::Recordset rows = database.OpenRecordset(select, values);
+        std::vector<std::string> texts;
+        for (; !rows.isEOF(); rows.MoveNext()) {
+            texts.push_back(rows.Fields(0).text());
+        }
+        rows.Close();
+        database.Close();
+        return texts;
+    }
+
+    // Runs SQLite's own SQL on the sandbox's database file, beside the program's connection.
+    void runOnFile(const std::string& sql) {
+        db::commitPendingWrites();
+        sqlite3* file = nullptr;
+        const std::string path = sandbox.file("QUILRY.MDB").string();
+        if (sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            sqlite3_close(file);
+            throw std::runtime_error("cannot open " + path);
+        }
+        char* message = nullptr;
+        const int result = sqlite3_exec(file, sql.c_str(), nullptr, nullptr, &message);
+        const std::string why = message != nullptr ? message : "";
+        sqlite3_free(message);
+        sqlite3_close(file);
+        if (result != SQLITE_OK) {
+            throw std::runtime_error(why);
+        }
+    }
+
+    // The prompts and titles of every message box shown so far.
+    std::vector<std::string> boxesShown() {
+        std::vector<std::string> shown;
+        for (const forms::MessageBoxRequest& box : sandbox.ui().boxes()) {
+            shown.push_back(box.prompt + " | " + box.title);
+        }
+        return shown;
+    }
+
+    static bool isShown(const std::string& className) {
+        const forms::Form* form = forms::Forms::Find(className);
+        return form != nullptr && form->Visible();
+    }
+
+    testsupport::Sandbox sandbox;
+};
+
+}  // namespace picktest

@@ -14,6 +14,8 @@
 #include "shell/report_geometry.h"
 #include "shell/shared_state.h"
 #include "shell/show_by_name.h"
+#include "shell/upkeep_compact.h"
+#include "shell/upkeep_erase_marks.h"
 #include "shell/window_sizing.h"
 
 namespace quill {
@@ -256,7 +258,9 @@ void frmMainMenu::TroopMaintenance_Click() {
     showWhenRegistered("frmMaintenance", forms::vbModal);
 }
 
-void frmMainMenu::Compact_Click() {}
+void frmMainMenu::Compact_Click() {
+    RunCompactDatabase({Label1, Label2, Image1});
+}
 
 void frmMainMenu::Import_Click() {
     showWhenRegistered("frmImport", forms::vbModeless);
@@ -275,7 +279,9 @@ void frmMainMenu::List_Click() {
     showWhenRegistered("frmLists", forms::vbModal);
 }
 
-void frmMainMenu::EraseUnawarded_Click() {}
+void frmMainMenu::EraseUnawarded_Click() {
+    RunEraseUnawardedBadgeMarks({Label1, Label2, Image1});
+}
 
 void frmMainMenu::MoreConfiguration_Click() {
     showWhenRegistered("frmConfiguration", forms::vbModal);

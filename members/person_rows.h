@@ -1,0 +1,25 @@
+#pragma once
+// The people of the current troop as the person windows show them: the statement over a person table, the
+// name list built from it, and the move to the person a name-list entry names.
+#include <string>
+
+namespace forms {
+class ComboBox;
+class DataControl;
+}  // namespace forms
+
+namespace quill {
+
+// The current troop's people of the table (scouts or adults) in name order, marked and inactive ones too. The
+// troop name enters the statement quoted, so "O'Brien Troop" is an ordinary name.
+std::string TroopPeopleStatement(const std::string& table);
+
+// Empties the list and adds every person of the current troop, in name order, as a person entry
+// ("Smith, Jane M (12)"). A failure is reported with "Error Encountered - " and the number.
+void LoadPersonNames(forms::ComboBox& names, const std::string& table);
+
+// Makes the person whose ID ends the entry the current row. A person who is no longer in the rows leaves the
+// current row as it was.
+void FindPersonOfEntry(forms::DataControl& people, const std::string& entry);
+
+}  // namespace quill

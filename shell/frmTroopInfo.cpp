@@ -1,0 +1,332 @@
+#include "shell/frmTroopInfo.h"
+
+#include <charconv>
+#include <string>
+
+#include "platform/db/database.h"
+#include "platform/forms/forms_registry.h"
+#include "platform/forms/msgbox.h"
+#include "platform/runtime/carry_on.h"
+#include "platform/runtime/error.h"
+#include "shell/error_encountered.h"
+#include "shell/help_contents.h"
+#include "shell/list_entry.h"
+#include "shell/shared_state.h"
+#include "shell/show_by_name.h"
+#include "shell/window_sizing.h"
+
+namespace quill {
+
+QUILL_REGISTER_FORM(frmTroopInfo);
+
+namespace {
+
+constexpr const char* kTroopInformationRows = "SELECT * FROM [Troop Information] ORDER BY Name";
+constexpr int kTroopInformationQuery = 3;
+constexpr int kTroopInformationReports = 3;
+
+// The ID at the end of a find list entry, as a number: only a number ever enters the criterion.
+long idOfEntry(const std::string& entry) {
+    const std::string id = IdFromEntry(entry);
+    long number = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+    if (error != std::errc() || end != id.data() + id.size()) {
+        runtime::raise(runtime::err::InvalidProcedureCall);
+    }
+    return number;
+}
+
+}  // namespace
+
+frmTroopInfo::frmTroopInfo() : Form("frmTroopInfo") {
+    SetCaption("Troop Information");
+    designSize(5220, 5610);
+    Label1.at(120, 60, 2895, 465).caption("Troop Information").font("MS Sans Serif", 18, true);
+    cmbNames.at(3135, 120, 1845, 315).sorted().tab(12);
+    Label2.at(120, 660, 1215, 255).caption("Troop:");
+    TroopName.at(1380, 630, 3600, 285).maxLength(50).bind(dcTroopInfo, "Name").disabled().tab(0);
+    Label3.at(120, 1020, 1215, 255).caption("Meeting Day:");
+    MeetingDay.at(1380, 990, 1845, 315)
+        .items({"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"})
+        .bind(dcTroopInfo, "MeetingDay")
+        .disabled()
+        .tab(1);
+    Label4.at(120, 1410, 1215, 255).caption("Time:");
+    Time.at(1380, 1380, 1845, 285).bind(dcTroopInfo, "Time").disabled().tab(2);
+    Label5.at(120, 1770, 1215, 255).caption("Location:");
+    Location.at(1380, 1740, 3600, 735)
+        .multiLine(forms::vbVertical)
+        .maxLength(250)
+        .bind(dcTroopInfo, "Location")
+        .disabled()
+        .tab(3);
+    Financial.at(1380, 2550, 3600, 285)
+        .caption("Annual Financial Report Turned In")
+        .bind(dcTroopInfo, "Financial")
+        .disabled()
+        .tab(4);
+    Label6.at(120, 2940, 1215, 255).caption("Comments:");
+    Comments.at(1380, 2910, 3600, 1005)
+        .multiLine(forms::vbVertical)
+        .maxLength(200)
+        .bind(dcTroopInfo, "Comments")
+        .disabled()
+        .tab(5);
+    Marked.at(120, 3600, 615, 285).bind(dcTroopInfo, "Marked").hidden().noTabStop();
+    cmdAdd.at(120, 4050, 1125, 375).caption("&Add").tab(6);
+    cmdModify.at(1365, 4050, 1125, 375).caption("&Modify").tab(7);
+    cmdDelete.at(2610, 4050, 1125, 375).caption("&Delete").tab(8);
+    cmdClose.at(3855, 4050, 1125, 375).caption("&Close").tab(9);
+    // In edit mode Save stands over Add and Modify, Cancel over Delete and Close.
+    cmdSave.at(120, 4050, 2370, 375).caption("&Save").hidden().tab(10);
+    cmdCancel.at(2610, 4050, 2370, 375).caption("&Cancel").hidden().tab(11);
+    dcTroopInfo.at(0, 4545, 5100, 360).caption(std::string(36, ' ') + "Navigator");
+
+    RefreshRecords.Click = [this] { RefreshRecords_Click(); };
+    Close.Click = [this] { Close_Click(); };
+    Query.Click = [this] { Query_Click(); };
+    Reports.Click = [this] { Reports_Click(); };
+    Help.Click = [this] { Help_Click(); };
+    cmbNames.Click = [this] { cmbNames_Click(); };
+    cmdAdd.Click = [this] { cmdAdd_Click(); };
+    cmdModify.Click = [this] { cmdModify_Click(); };
+    cmdSave.Click = [this] { cmdSave_Click(); };
+    cmdCancel.Click = [this] { cmdCancel_Click(); };
+    cmdDelete.Click = [this] { cmdDelete_Click(); };
+    cmdClose.Click = [this] { cmdClose_Click(); };
+    dcTroopInfo.Reposition = [this] { dcTroopInfo_Reposition(); };
+}
+
+void frmTroopInfo::Form_Load() {
+    sizeWindowOnLoad(*this);
+    dcTroopInfo.SetRecordSource(kTroopInformationRows);
+    FillTroopList();
+}
+
+void frmTroopInfo::Form_Activate() {
+    dcTroopInfo_Reposition();
+}
+
+// A window closed while editing drops the edit, as Cancel does.
+void frmTroopInfo::Form_Unload(int& /*Cancel*/) {
+    if (InEditMode()) {
+        runtime::CarryOn steps;
+        steps.step([this] { DropPendingEdit(); });
+        ReportErrorEncountered(steps);
+    }
+    storeWindowSizeOnUnload(*this);
+}
+
+void frmTroopInfo::FillTroopList() {
+    runtime::CarryOn steps;
+    db::Database database;
+    db::Recordset rows;
+    steps.step([&] {
+        database = db::OpenDatabase("QUILRY.MDB");
+        rows = database.OpenRecordset(kTroopInformationRows);
+    });
+    cmbNames.Clear();
+    steps.step([&] {
+        for (; !rows.isEOF(); rows.MoveNext()) {
+            cmbNames.AddItem(RecordEntry(rows.Fields("Name").text(), rows.Fields("ID").Value().toLong()));
+        }
+    });
+    if (rows.isOpen()) {
+        steps.step([&rows] { rows.Close(); });
+    }
+    if (database.isOpen()) {
+        steps.step([&database] { database.Close(); });
+    }
+    ReportErrorEncountered(steps);
+}
+
+void frmTroopInfo::SetFieldsEnabled(bool enabled) {
+    TroopName.SetEnabled(enabled);
+    MeetingDay.SetEnabled(enabled);
+    Time.SetEnabled(enabled);
+    Location.SetEnabled(enabled);
+    Financial.SetEnabled(enabled);
+    Comments.SetEnabled(enabled);
+}
+
+void frmTroopInfo::EnterEditMode() {
+    SetFieldsEnabled(true);
+    for (forms::CommandButton* browseButton : {&cmdAdd, &cmdModify, &cmdDelete, &cmdClose}) {
+        browseButton->SetVisible(false);
+    }
+    cmdSave.SetVisible(true);
+    cmdCancel.SetVisible(true);
+}
+
+void frmTroopInfo::LeaveEditMode() {
+    SetFieldsEnabled(false);
+    for (forms::CommandButton* browseButton : {&cmdAdd, &cmdModify, &cmdDelete, &cmdClose}) {
+        browseButton->SetVisible(true);
+    }
+    cmdSave.SetVisible(false);
+    cmdCancel.SetVisible(false);
+}
+
+bool frmTroopInfo::HasNoRows() {
+    forms::DataRecordset& rows = dcTroopInfo.Recordset();
+    return rows.isBOF() && rows.isEOF();
+}
+
+// A new row, no row at all and a row being added are not marked.
+bool frmTroopInfo::CurrentRowMarked() {
+    if (!dcTroopInfo.IsOpen()) {
+        return false;
+    }
+    forms::DataRecordset& rows = dcTroopInfo.Recordset();
+    if (rows.EditMode() == db::EditMode::Add || rows.isBOF() || rows.isEOF()) {
+        return false;
+    }
+    return rows.Fields("Marked").Value().toBool();
+}
+
+// Drops a pending addition or change and shows the row's stored values again (the row current before Add).
+void frmTroopInfo::DropPendingEdit() {
+    if (dcTroopInfo.Recordset().EditMode() != db::EditMode::None) {
+        dcTroopInfo.Recordset().CancelUpdate();
+    }
+    dcTroopInfo.UpdateControls();
+}
+
+void frmTroopInfo::cmbNames_Click() {
+    if (cmbNames.Text().empty()) {
+        return;
+    }
+    runtime::CarryOn steps;
+    steps.step(
+        [this] { dcTroopInfo.Recordset().FindFirst("ID=" + std::to_string(idOfEntry(cmbNames.Text()))); });
+    cmbNames.SetText("");
+    ReportErrorEncountered(steps);
+}
+
+void frmTroopInfo::cmdAdd_Click() {
+    runtime::CarryOn steps;
+    EnterEditMode();
+    steps.step([this] { dcTroopInfo.Recordset().AddNew(); });
+    NewRecordFlag = 1;
+    ReportErrorEncountered(steps);
+}
+
+void frmTroopInfo::cmdModify_Click() {
+    runtime::CarryOn steps;
+    bool noRows = true;
+    steps.step([&] { noRows = HasNoRows(); });
+    if (noRows) {
+        ReportErrorEncountered(steps);
+        return;
+    }
+    EnterEditMode();
+    // Standing before the first or after the last row, edit the first: the 3021 is still reported.
+    if (!steps.step([this] { dcTroopInfo.Recordset().Edit(); }) &&
+        steps.lastErrorNumber() == runtime::err::NoCurrentRecord) {
+        steps.step([this] { dcTroopInfo.Recordset().MoveFirst(); });
+        steps.step([this] { dcTroopInfo.Recordset().Edit(); });
+    }
+    NewRecordFlag = 0;
+    ReportErrorEncountered(steps);
+}
+
+// Stores first: a store that fails keeps the window in edit mode with what was typed, and reports.
+void frmTroopInfo::cmdSave_Click() {
+    if (TroopName.Text().empty()) {
+        shared().MsgAnswer = forms::MsgBox("You Must Enter a Troop Name", forms::vbOKCancel, "Error Box");
+        return;
+    }
+    runtime::CarryOn steps;
+    if (!steps.step([this] { dcTroopInfo.UpdateRecord(); })) {
+        ReportErrorEncountered(steps);
+        return;
+    }
+    LeaveEditMode();
+    dcTroopInfo_Reposition();
+    if (NewRecordFlag == 1) {
+        // A row added since the rows were read stands last until they are read again.
+        steps.step([this] { dcTroopInfo.Recordset().MoveLast(); });
+    }
+    FillTroopList();
+    ReportErrorEncountered(steps);
+}
+
+void frmTroopInfo::cmdCancel_Click() {
+    runtime::CarryOn steps;
+    LeaveEditMode();
+    steps.step([this] { DropPendingEdit(); });
+    ReportErrorEncountered(steps);
+}
+
+void frmTroopInfo::cmdDelete_Click() {
+    runtime::CarryOn steps;
+    bool noRows = true;
+    steps.step([&] { noRows = HasNoRows(); });
+    if (noRows) {
+        ReportErrorEncountered(steps);
+        return;
+    }
+    shared().MsgAnswer = forms::MsgBox("Are You Sure?", forms::vbYesNo, "Delete Record");
+    if (shared().MsgAnswer != forms::vbYes) {
+        return;
+    }
+    steps.step([this] {
+        const bool marked = CurrentRowMarked();
+        forms::DataRecordset& rows = dcTroopInfo.Recordset();
+        rows.Edit();
+        rows.Fields("Marked").setValue(!marked);
+        rows.Update();
+        // The hidden Marked box shows the new mark, so that a later Save does not store the old one back.
+        dcTroopInfo.UpdateControls();
+    });
+    dcTroopInfo_Reposition();
+    ReportErrorEncountered(steps);
+}
+
+void frmTroopInfo::cmdClose_Click() {
+    Unload();
+}
+
+void frmTroopInfo::dcTroopInfo_Reposition() {
+    if (CurrentRowMarked()) {
+        SetCaption("Troop Information - Marked for Deletion");
+        cmdDelete.SetCaption("&Undelete");
+    } else {
+        SetCaption("Troop Information");
+        cmdDelete.SetCaption("&Delete");
+    }
+}
+
+void frmTroopInfo::RefreshRecords_Click() {
+    runtime::CarryOn steps;
+    steps.step([this] { dcTroopInfo.Refresh(); });
+    ReportErrorEncountered(steps);
+}
+
+void frmTroopInfo::Close_Click() {
+    Unload();
+}
+
+void frmTroopInfo::Query_Click() {
+    SharedState& state = shared();
+    state.QueryForReport = false;
+    state.QueryMode = kTroopInformationQuery;
+    runtime::CarryOn steps;
+    steps.step([] { showWhenRegistered("frmQuery", forms::vbModeless); });
+    ReportErrorEncountered(steps);
+}
+
+void frmTroopInfo::Reports_Click() {
+    shared().ReportMode = kTroopInformationReports;
+    runtime::CarryOn steps;
+    steps.step([] { showWhenRegistered("frmReports", forms::vbModal); });
+    ReportErrorEncountered(steps);
+}
+
+void frmTroopInfo::Help_Click() {
+    runtime::CarryOn steps;
+    steps.step([] { ShowHelpContents(); });
+    ReportErrorEncountered(steps);
+}
+
+}  // namespace quill

@@ -1,11 +1,9 @@
 #pragma once
-// A sandbox for the shell's windows: the files the start-up reads are removed so each test writes its own,
-// and a stand-in main window answers to "frmMainMenu" while the program has none of its own.
+// A sandbox for the shell's windows: the files the start-up reads are removed so each test writes its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,23 +11,16 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strings.h"
+#include "shell/frmMainMenu.h"
 #include "shell/frmTitleScreen.h"
 #include "shell/shared_state.h"
 #include "tests/support/sandbox.h"
 
 namespace shelltest {
 
-class StandInMainWindow : public forms::Form {
-  public:
-    StandInMainWindow() : Form("frmMainMenu") {}
-};
-
 class ShellTest : public ::testing::Test {
   protected:
     ShellTest() {
-        if (!forms::Forms::IsRegistered("frmMainMenu")) {
-            forms::Forms::Register("frmMainMenu", [] { return std::make_unique<StandInMainWindow>(); });
-        }
         for (const char* name : {"quilry.ini", "scrsizes.ini", "scrsizes.tmp", "picture1.bmp", "picture2.bmp",
                                  "picture3.bmp", "picture4.bmp", "alarm.wav"}) {
             removeAnyCase(name);
@@ -61,9 +52,9 @@ class ShellTest : public ::testing::Test {
         return names;
     }
 
-    static bool isShown(const std::string& className) {
-        const forms::Form* form = forms::Forms::Find(className);
-        return form != nullptr && form->Visible();
+    static bool mainWindowShown() {
+        const forms::Form* main = forms::Forms::Find<quill::frmMainMenu>();
+        return main != nullptr && main->Visible();
     }
 
     testsupport::Sandbox sandbox;

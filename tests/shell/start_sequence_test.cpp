@@ -36,12 +36,12 @@ TEST_F(StartSequence, FirstStartAsksForATroopThenShowsTheMainWindowThenTheAlarm)
     ui().expectBox(kMissingFileMessage, "Important File Missing", forms::vbCancel);
     promptAnswers([&](quill::frmTroopNumber& prompt) {
         EXPECT_EQ(fileText("quilry.ini"), defaultSettingsFile("NONE")) << "written before the prompt";
-        EXPECT_FALSE(isShown("frmMainMenu"));
+        EXPECT_FALSE(mainWindowShown());
         prompt.TroopNum.userType("512");
         prompt.cmdOK.userClick();
     });
     ui().onModal<quill::frmCalAlarm>("frmCalAlarm", [](quill::frmCalAlarm& alarm) {
-        EXPECT_TRUE(isShown("frmMainMenu")) << "the prompt's OK shows the main window before the alarm";
+        EXPECT_TRUE(mainWindowShown()) << "the prompt's OK shows the main window before the alarm";
         alarm.cmdClose.userClick();
     });
 
@@ -52,7 +52,7 @@ TEST_F(StartSequence, FirstStartAsksForATroopThenShowsTheMainWindowThenTheAlarm)
     EXPECT_EQ(fileText("quilry.ini"), defaultSettingsFile("512"));
     EXPECT_EQ(troopNames(), Strings{"512"});
     EXPECT_EQ(quill::shared().CurrentTroop, "512");
-    EXPECT_TRUE(isShown("frmMainMenu"));
+    EXPECT_TRUE(mainWindowShown());
     EXPECT_EQ(forms::Forms::Find<quill::frmTitleScreen>(), nullptr);
     EXPECT_FALSE(ui().programEnded());
 }
@@ -85,7 +85,7 @@ TEST_F(StartSequence, PromptClosedByItsCloseBoxLeavesNoTroopAndTheStartGoesOn) {
     EXPECT_EQ(quill::shared().CurrentTroop, "none");
     EXPECT_EQ(fileText("quilry.ini"), before);
     EXPECT_TRUE(troopNames().empty());
-    EXPECT_TRUE(isShown("frmMainMenu"));
+    EXPECT_TRUE(mainWindowShown());
 }
 
 TEST_F(StartSequence, PromptWantsSomeTextAndTakesItAsTyped) {
@@ -131,7 +131,7 @@ TEST_F(StartSequence, KnownTroopGoesStraightToTheAlarmAndTheMainWindowWithoutRew
     showTitleWindow().cmdStart.userClick();
 
     EXPECT_EQ(ui().modalShows(), Strings{"frmCalAlarm"});
-    EXPECT_TRUE(isShown("frmMainMenu"));
+    EXPECT_TRUE(mainWindowShown());
     EXPECT_EQ(fileText("quilry.ini"), before);
 }
 
@@ -141,7 +141,7 @@ TEST_F(StartSequence, AlarmCheckOffShowsNoAlarmWindow) {
     showTitleWindow().cmdStart.userClick();
 
     EXPECT_TRUE(ui().modalShows().empty());
-    EXPECT_TRUE(isShown("frmMainMenu"));
+    EXPECT_TRUE(mainWindowShown());
     EXPECT_EQ(forms::Forms::Find<quill::frmTitleScreen>(), nullptr);
 }
 
@@ -154,7 +154,7 @@ TEST_F(StartSequence, FailingWindowIsReportedAsAnInitializationErrorAfterTheOthe
     showTitleWindow().cmdStart.userClick();
 
     EXPECT_EQ(quill::shared().MsgAnswer, forms::vbCancel);
-    EXPECT_TRUE(isShown("frmMainMenu"));
+    EXPECT_TRUE(mainWindowShown());
     EXPECT_EQ(forms::Forms::Find<quill::frmTitleScreen>(), nullptr);
 }
 

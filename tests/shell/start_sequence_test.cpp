@@ -109,17 +109,17 @@ TEST_F(StartSequence, PromptWantsSomeTextAndTakesItAsTyped) {
 // A lost settings file brings the prompt back for a troop that is already listed: it must not be listed
 // twice.
 TEST_F(StartSequence, PromptListsATroopOnlyOnceWhateverTheLetterCase) {
-    db::OpenDatabase("QUILRY.MDB").Execute("INSERT INTO Troops (Name) VALUES ('Troop 12')");
+    db::OpenDatabase("QUILRY.MDB").Execute("INSERT INTO Troops (Name) VALUES ('O''Brien 12')");
     settingsWithTroop("NONE", "False");
     promptAnswers([](quill::frmTroopNumber& prompt) {
-        prompt.TroopNum.userType("TROOP 12");
+        prompt.TroopNum.userType("o'BRIEN 12");
         prompt.cmdOK.userClick();
     });
 
     showTitleWindow().cmdStart.userClick();
 
-    EXPECT_EQ(troopNames(), Strings{"Troop 12"});
-    EXPECT_EQ(quill::shared().CurrentTroop, "TROOP 12");
+    EXPECT_EQ(troopNames(), Strings{"O'Brien 12"});
+    EXPECT_EQ(quill::shared().CurrentTroop, "o'BRIEN 12");
     EXPECT_TRUE(ui().boxes().empty());
 }
 

@@ -1,0 +1,41 @@
+#include "members/history_owner.h"
+
+#include "members/frmAdultInfo.h"
+#include "members/frmScoutInfo.h"
+#include "platform/forms/forms_registry.h"
+#include "shell/shared_state.h"
+
+namespace quill {
+namespace {
+
+constexpr int kScoutPerson = 1;
+
+template <class PersonWindow>
+PersonBoxes boxesOf(PersonWindow& window) {
+    return {window.ID,        window.FirstName,     window.MiddleName,
+            window.LastName,  window.PhysicianName, window.PhysicianPhone,
+            window.Allergies, window.OtherInfo};
+}
+
+}  // namespace
+
+bool OwnerIsScout(OwnerWindow owner) {
+    switch (owner) {
+        case OwnerWindow::Scout:
+            return true;
+        case OwnerWindow::Adult:
+            return false;
+        case OwnerWindow::ByPersonKind:
+            return shared().PersonKind == kScoutPerson;
+    }
+    return false;
+}
+
+PersonBoxes OwnerBoxes(OwnerWindow owner) {
+    if (OwnerIsScout(owner)) {
+        return boxesOf(forms::Forms::Get<frmScoutInfo>());
+    }
+    return boxesOf(forms::Forms::Get<frmAdultInfo>());
+}
+
+}  // namespace quill

@@ -1,0 +1,34 @@
+#pragma once
+// The person window that owns a history window's rows, and the boxes of it that the history windows read:
+// the person's ID and names, and the four medical boxes the medical window edits on its behalf.
+namespace forms {
+class TextBox;
+}
+
+namespace quill {
+
+// Which person window a history window serves.
+enum class OwnerWindow {
+    ByPersonKind,  // the scout window when PersonKind is 1, the adult window otherwise
+    Scout,
+    Adult,
+};
+
+struct PersonBoxes {
+    forms::TextBox& ID;
+    forms::TextBox& FirstName;
+    forms::TextBox& MiddleName;
+    forms::TextBox& LastName;
+    forms::TextBox& PhysicianName;
+    forms::TextBox& PhysicianPhone;
+    forms::TextBox& Allergies;
+    forms::TextBox& OtherInfo;
+};
+
+// The boxes of the owner window (loaded when it is not).
+PersonBoxes OwnerBoxes(OwnerWindow owner);
+
+// True when the owner is the scout window.
+bool OwnerIsScout(OwnerWindow owner);
+
+}  // namespace quill

@@ -1,0 +1,135 @@
+#pragma once
+// A troop with two scouts and an adult for the history windows' tests, the person windows open on them, and
+// the windows opened as a person opens them: a section picked in the person window's Go list, then Go.
+//
+// Jane Ann Smith is the first scout of the troop in name order, so the scout window shows her when it opens;
+// Zoe Young's rows are there to show that a window lists its owner's rows only. Mary Jones is the adult.
+// Today is 3/5/2026, so a date box reset by an Add reads "03/05/2026".
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "members/frmAdultInfo.h"
+#include "members/frmScoutInfo.h"
+#include "platform/db/database.h"
+#include "platform/forms/forms_registry.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/variant.h"
+#include "shell/shared_state.h"
+#include "tests/support/sandbox.h"
+
+namespace historytest {
+
+inline constexpr const char* kToday = "03/05/2026";
+
+class HistoryTest : public ::testing::Test {
+  protected:
+    HistoryTest() {
+        runtime::Date::setToday(runtime::Date::fromYmd(2026, 3, 5));
+        quill::shared().CurrentTroop = "Troop 12";
+        quill::shared().SpareField = "Race";
+        janeId = addPerson("Scout - Personal", {"Jane", "Ann", "Smith"});
+        zoeId = addPerson("Scout - Personal", {"Zoe", "", "Young"});
+        maryId = addPerson("Adult - Personal", {"Mary", "", "Jones"});
+    }
+
+    testsupport::HeadlessBackend& ui() { return sandbox.ui(); }
+
+    // --- the database ---
+    struct Names {
+        std::string first;
+        std::string middle;
+        std::string last;
+    };
+    long addPerson(const std::string& table, const Names& names) {
+        db::Database database = db::OpenDatabase("QUILRY.MDB");
+        database.Execute(
+            "INSERT INTO [" + table +
+                "] (Troop, FirstName, MiddleName, LastName, PhyName, PhyPhone, Allergies, OtherInfo) "
+                "VALUES ('Troop 12', ?, ?, ?, 'Dr. Hale', '555-0100', 'Peanuts', 'Wears glasses')",
+            {names.first, names.middle, names.last});
+        const long id = static_cast<long>(database.lastInsertedId());
+        database.Close();
+        db::commitPendingWrites();
+        return id;
+    }
+    static void execute(const std::string& sql, const std::vector<runtime::Variant>& parameters = {}) {
+        db::Database database = db::OpenDatabase("QUILRY.MDB");
+        database.Execute(sql, parameters);
+        database.Close();
+        db::commitPendingWrites();
+    }
+    // Each row of the SELECT as its fields' texts joined by "|" (Null and "" both show as nothing).
+    static std::vector<std::string> rows(const std::string& select) {
+        db::Database database = db::OpenDatabase("QUILRY.MDB");
+        db::Recordset set = database.OpenRecordset(select);
+        std::vector<std::string> texts;
+        for (; !set.isEOF(); set.MoveNext()) {
+            std::string row;
+            for (int i = 0; i < set.FieldCount(); ++i) {
+                row += (i == 0 ? "" : "|") + set.Fields(i).text();
+            }
+            texts.push_back(row);
+        }
+        set.Close();
+        database.Close();
+        return texts;
+    }
+    static std::vector<std::string> pickList(const std::string& table) {
+        return rows("SELECT Name FROM " + table);
+    }
+
+    // --- the person windows ---
+    quill::frmScoutInfo& scoutWindow() {
+        auto& window = forms::Forms::Get<quill::frmScoutInfo>();
+        window.Show();
+        return window;
+    }
+    quill::frmAdultInfo& adultWindow() {
+        auto& window = forms::Forms::Get<quill::frmAdultInfo>();
+        window.Show();
+        return window;
+    }
+
+    // Picks the section in the person window's Go list and presses Go; the driver acts on the history window
+    // (of the class named) while it is shown; a window still open afterwards is closed by its close box.
+    template <class Window, class PersonWindow>
+    void open(PersonWindow& person, const std::string& section, const std::string& className,
+              std::function<void(Window&)> driver) {
+        ui().onModal<Window>(className, std::move(driver));
+        person.cmbGo.userPick(section);
+        person.cmdGo.userClick();
+    }
+
+    // The texts of the grid's visible columns, row by row.
+    template <class Grid>
+    static std::vector<std::string> gridRows(const Grid& grid) {
+        std::vector<std::string> texts;
+        for (int row = 0; row < grid.RowCount(); ++row) {
+            std::string text;
+            for (int column = 1; column < grid.ColumnCount(); ++column) {
+                text += (column == 1 ? "" : "|") + grid.CellText(row, column);
+            }
+            texts.push_back(text);
+        }
+        return texts;
+    }
+
+    // The message boxes shown so far as "prompt / title".
+    std::vector<std::string> boxes() {
+        std::vector<std::string> shown;
+        for (const auto& box : sandbox.ui().boxes()) {
+            shown.push_back(box.prompt + " / " + box.title);
+        }
+        return shown;
+    }
+
+    testsupport::Sandbox sandbox;
+    long janeId = 0;
+    long zoeId = 0;
+    long maryId = 0;
+};
+
+}  // namespace historytest

@@ -1,0 +1,148 @@
+#pragma once
+// The person windows' tests: a troop ("Troop 12") whose people a test adds straight into QUILRY.MDB, the
+// scout and adult windows opened as the main window opens them, and readers of what was stored.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "members/frmAdultInfo.h"
+#include "members/frmScoutInfo.h"
+#include "platform/db/database.h"
+#include "platform/forms/forms_registry.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/screen.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/variant.h"
+#include "shell/shared_state.h"
+#include "tests/support/sandbox.h"
+
+namespace persontest {
+
+using Columns = std::vector<std::pair<std::string, runtime::Variant>>;
+
+// A window that a Go section opens when the real one is not part of this build: it only lets a test see what
+// the person window handed over.
+class StandInSection : public forms::Form {
+  public:
+    explicit StandInSection(std::string className) : Form(std::move(className)) {}
+};
+
+class PersonWindowTest : public ::testing::Test {
+  protected:
+    PersonWindowTest() {
+        runtime::Date::setToday(runtime::Date::fromYmd(2026, 3, 5));
+        quill::shared().CurrentTroop = "Troop 12";
+        quill::shared().SpareField = "Race";
+        onScreen(800, 600);
+    }
+
+    // The screen the title window measured.
+    void onScreen(int widthPx, int heightPx) {
+        ui().setScreen(widthPx, heightPx);
+        quill::shared().ScreenWidthPx = widthPx;
+        quill::shared().ScreenHeightPx = heightPx;
+    }
+
+    testsupport::HeadlessBackend& ui() { return sandbox.ui(); }
+
+    // --- the database ---
+    // Adds a row of the given columns; gives its ID.
+    static long addRow(const std::string& table, const Columns& columns) {
+        std::string names;
+        std::string marks;
+        std::vector<runtime::Variant> values;
+        for (const auto& [name, value] : columns) {
+            names += (names.empty() ? "" : ", ") + name;
+            marks += marks.empty() ? "?" : ", ?";
+            values.push_back(value);
+        }
+        db::Database database = db::OpenDatabase("QUILRY.MDB");
+        database.Execute("INSERT INTO [" + table + "] (" + names + ") VALUES (" + marks + ")", values);
+        const long id = static_cast<long>(database.lastInsertedId());
+        database.Close();
+        db::commitPendingWrites();
+        return id;
+    }
+    static long addScout(const std::string& first, const std::string& last, Columns more = {}) {
+        more.insert(more.begin(), {{"Troop", "Troop 12"}, {"FirstName", first}, {"LastName", last}});
+        return addRow("Scout - Personal", more);
+    }
+    static long addAdult(const std::string& first, const std::string& last, Columns more = {}) {
+        more.insert(more.begin(), {{"Troop", "Troop 12"}, {"FirstName", first}, {"LastName", last}});
+        return addRow("Adult - Personal", more);
+    }
+    static void execute(const std::string& sql, const std::vector<runtime::Variant>& parameters = {}) {
+        db::Database database = db::OpenDatabase("QUILRY.MDB");
+        database.Execute(sql, parameters);
+        database.Close();
+        db::commitPendingWrites();
+    }
+    // The address defaults of new people.
+    static void setAddressDefaults(const std::string& city, const std::string& state, const std::string& zip,
+                                   const std::string& areaCode) {
+        execute("UPDATE CityStateZipAreaCode SET City = ?, State = ?, ZipCode = ?, AreaCode = ?",
+                {city, state, zip, areaCode});
+    }
+    // Each row of the SELECT as its fields' texts joined by "|".
+    static std::vector<std::string> rows(const std::string& select) {
+        db::Database database = db::OpenDatabase("QUILRY.MDB");
+        db::Recordset set = database.OpenRecordset(select);
+        std::vector<std::string> texts;
+        for (; !set.isEOF(); set.MoveNext()) {
+            std::string row;
+            for (int i = 0; i < set.FieldCount(); ++i) {
+                row += (i == 0 ? "" : "|") + set.Fields(i).text();
+            }
+            texts.push_back(row);
+        }
+        set.Close();
+        database.Close();
+        return texts;
+    }
+    // One stored column of one person, as a bound text box would show it.
+    static std::string stored(const std::string& table, long id, const std::string& column) {
+        const std::vector<std::string> found =
+            rows("SELECT " + column + " FROM [" + table + "] WHERE ID = " + std::to_string(id));
+        return found.empty() ? "<no row>" : found.front();
+    }
+
+    // --- the windows, opened as the main window opens them ---
+    quill::frmScoutInfo& scoutWindow() {
+        forms::Forms::Show("frmScoutInfo");
+        return forms::Forms::Get<quill::frmScoutInfo>();
+    }
+    quill::frmAdultInfo& adultWindow() {
+        forms::Forms::Show("frmAdultInfo");
+        return forms::Forms::Get<quill::frmAdultInfo>();
+    }
+    template <class Window>
+    static std::vector<std::string> listOf(const Window& combo) {
+        std::vector<std::string> entries;
+        for (int i = 0; i < combo.ListCount(); ++i) {
+            entries.push_back(combo.List(i));
+        }
+        return entries;
+    }
+    // The message boxes shown so far as "prompt / title".
+    std::vector<std::string> boxes() {
+        std::vector<std::string> shown;
+        for (const auto& box : sandbox.ui().boxes()) {
+            shown.push_back(box.prompt + " / " + box.title);
+        }
+        return shown;
+    }
+    // A section window stands in for one that is not part of this build.
+    static void standInFor(const std::string& className) {
+        if (!forms::Forms::IsRegistered(className)) {
+            forms::Forms::Register(className,
+                                   [className] { return std::make_unique<StandInSection>(className); });
+        }
+    }
+
+    testsupport::Sandbox sandbox;
+};
+
+}  // namespace persontest

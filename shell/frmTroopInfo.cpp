@@ -41,8 +41,8 @@ long idOfEntry(const std::string& entry) {
 frmTroopInfo::frmTroopInfo() : Form("frmTroopInfo") {
     SetCaption("Troop Information");
     designSize(5220, 5610);
-    Label1.at(120, 60, 2895, 465).caption("Troop Information").font("MS Sans Serif", 18, true);
-    cmbNames.at(3135, 120, 1845, 315).sorted().tab(12);
+    Label1.at(120, 60, 3495, 465).caption("Troop Information").font("MS Sans Serif", 18, true);
+    cmbNames.at(3660, 120, 1320, 315).sorted().tab(12);
     Label2.at(120, 660, 1215, 255).caption("Troop:");
     TroopName.at(1380, 630, 3600, 285).maxLength(50).bind(dcTroopInfo, "Name").disabled().tab(0);
     Label3.at(120, 1020, 1215, 255).caption("Meeting Day:");

@@ -1,12 +1,10 @@
 #include "shell/frmConfiguration.h"
 
-#include <string>
-
 #include "platform/forms/forms_registry.h"
-#include "platform/forms/msgbox.h"
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strings.h"
+#include "shell/error_encountered.h"
 #include "shell/frmMainMenu.h"
 #include "shell/report_geometry.h"
 #include "shell/settings_file.h"
@@ -29,13 +27,6 @@ void takeReportValue(const forms::TextBox& box, runtime::Variant& setting) {
     const runtime::Variant typed(box.Text());
     if (previewPixels(typed)) {
         setting = typed;
-    }
-}
-
-void ReportErrorEncountered(const runtime::CarryOn& steps) {
-    if (steps.failed()) {
-        shared().MsgAnswer = forms::MsgBox("Error Encountered - " + std::to_string(steps.lastErrorNumber()),
-                                           forms::vbOKCancel, "Error");
     }
 }
 

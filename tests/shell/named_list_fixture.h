@@ -2,7 +2,7 @@
 // A sandbox for the picker, the maintenance and the troop information windows: rows put straight into the
 // sandbox's QUILRY.MDB (through bound values, so names with quotes go in as they are), rows read back, a
 // trigger that makes a statement fail, and stand-ins for the windows these windows touch by class name while
-// the program has none of its own (the main window, the finance ledger, the fundraiser window).
+// the program has none of its own (the finance ledger, the fundraiser window).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -19,11 +19,6 @@
 #include "tests/support/sandbox.h"
 
 namespace picktest {
-
-class StandInMainWindow : public forms::Form {
-  public:
-    StandInMainWindow() : Form("frmMainMenu") { SetCaption("Main Menu"); }
-};
 
 class StandInLedger : public forms::Form {
   public:
@@ -62,7 +57,6 @@ void registerUnlessBuilt(const std::string& className) {
 class NamedListTest : public ::testing::Test {
   protected:
     NamedListTest() {
-        registerUnlessBuilt<StandInMainWindow>("frmMainMenu");
         registerUnlessBuilt<StandInLedger>("frmFinEntry");
         registerUnlessBuilt<StandInFundraiser>("frmFundraiser");
         // The program lives while its main window is open.

@@ -169,38 +169,38 @@ frmAdultInfo::frmAdultInfo() : Form("frmAdultInfo") {
 
     // Page "Vehicle": one block per vehicle, captions at the left of their boxes.
     fraVehicle1.at(240, 540, 3720, 2460).caption("Vehicle Information #1").onPage(SSTab1, kVehicle);
-    lblVType1.at(120, 360, 1320, 255).caption("Type of Car:").rightAligned().in(fraVehicle1);
+    lblVType1.at(120, 375, 1320, 255).caption("Type of Car:").rightAligned().in(fraVehicle1);
     VType1.at(1500, 330, 2100, 285).maxLength(50).bind(dcAdultMain, "VType1").disabled().in(fraVehicle1);
-    lblVCapacity1.at(120, 780, 1320, 255).caption("Capacity:").rightAligned().in(fraVehicle1);
+    lblVCapacity1.at(120, 795, 1320, 255).caption("Capacity:").rightAligned().in(fraVehicle1);
     VCapacity1.at(1500, 750, 2100, 285)
         .maxLength(10)
         .bind(dcAdultMain, "VCapacity1")
         .disabled()
         .in(fraVehicle1);
-    lblVInsCo1.at(120, 1200, 1320, 255).caption("Insurance Co.:").rightAligned().in(fraVehicle1);
+    lblVInsCo1.at(120, 1215, 1320, 255).caption("Insurance Co.:").rightAligned().in(fraVehicle1);
     VInsCo1.at(1500, 1170, 2100, 285).maxLength(50).bind(dcAdultMain, "VInsCo1").disabled().in(fraVehicle1);
-    lblVInsAmt1.at(120, 1620, 1320, 255).caption("Insurance Amts:").rightAligned().in(fraVehicle1);
+    lblVInsAmt1.at(120, 1635, 1320, 255).caption("Insurance Amts:").rightAligned().in(fraVehicle1);
     VInsAmt1.at(1500, 1590, 2100, 285).maxLength(50).bind(dcAdultMain, "VInsAmt1").disabled().in(fraVehicle1);
-    lblVLicense1.at(120, 2040, 1320, 255).caption("License Info:").rightAligned().in(fraVehicle1);
+    lblVLicense1.at(120, 2055, 1320, 255).caption("License Info:").rightAligned().in(fraVehicle1);
     VLicense1.at(1500, 2010, 2100, 285)
         .maxLength(50)
         .bind(dcAdultMain, "VLicense1")
         .disabled()
         .in(fraVehicle1);
     fraVehicle2.at(4095, 540, 3720, 2460).caption("Vehicle Information #2").onPage(SSTab1, kVehicle);
-    lblVType2.at(120, 360, 1320, 255).caption("Type of Car:").rightAligned().in(fraVehicle2);
+    lblVType2.at(120, 375, 1320, 255).caption("Type of Car:").rightAligned().in(fraVehicle2);
     VType2.at(1500, 330, 2100, 285).maxLength(50).bind(dcAdultMain, "VType2").disabled().in(fraVehicle2);
-    lblVCapacity2.at(120, 780, 1320, 255).caption("Capacity:").rightAligned().in(fraVehicle2);
+    lblVCapacity2.at(120, 795, 1320, 255).caption("Capacity:").rightAligned().in(fraVehicle2);
     VCapacity2.at(1500, 750, 2100, 285)
         .maxLength(10)
         .bind(dcAdultMain, "VCapacity2")
         .disabled()
         .in(fraVehicle2);
-    lblVInsCo2.at(120, 1200, 1320, 255).caption("Insurance Co.:").rightAligned().in(fraVehicle2);
+    lblVInsCo2.at(120, 1215, 1320, 255).caption("Insurance Co.:").rightAligned().in(fraVehicle2);
     VInsCo2.at(1500, 1170, 2100, 285).maxLength(50).bind(dcAdultMain, "VInsCo2").disabled().in(fraVehicle2);
-    lblVInsAmt2.at(120, 1620, 1320, 255).caption("Insurance Amts:").rightAligned().in(fraVehicle2);
+    lblVInsAmt2.at(120, 1635, 1320, 255).caption("Insurance Amts:").rightAligned().in(fraVehicle2);
     VInsAmt2.at(1500, 1590, 2100, 285).maxLength(50).bind(dcAdultMain, "VInsAmt2").disabled().in(fraVehicle2);
-    lblVLicense2.at(120, 2040, 1320, 255).caption("License Info:").rightAligned().in(fraVehicle2);
+    lblVLicense2.at(120, 2055, 1320, 255).caption("License Info:").rightAligned().in(fraVehicle2);
     VLicense2.at(1500, 2010, 2100, 285)
         .maxLength(50)
         .bind(dcAdultMain, "VLicense2")
@@ -208,13 +208,13 @@ frmAdultInfo::frmAdultInfo() : Form("frmAdultInfo") {
         .in(fraVehicle2);
 
     // Page "Patrol/Misc": each caption at the left of its box.
-    lblPatrol.at(240, 750, 2640, 255).caption("Patrol").rightAligned().onPage(SSTab1, kPatrolMisc);
+    lblPatrol.at(240, 765, 2640, 255).caption("Patrol").rightAligned().onPage(SSTab1, kPatrolMisc);
     Patrol.at(3000, 720, 2880, 315)
         .sorted()
         .bind(dcAdultMain, "Patrol")
         .disabled()
         .onPage(SSTab1, kPatrolMisc);
-    lblYearsLeader.at(240, 1230, 2640, 255)
+    lblYearsLeader.at(240, 1245, 2640, 255)
         .caption("Years as a leader:")
         .rightAligned()
         .onPage(SSTab1, kPatrolMisc);
@@ -223,7 +223,7 @@ frmAdultInfo::frmAdultInfo() : Form("frmAdultInfo") {
         .bind(dcAdultMain, "YAL")
         .disabled()
         .onPage(SSTab1, kPatrolMisc);
-    lblYISC.at(240, 1710, 2640, 255)
+    lblYISC.at(240, 1725, 2640, 255)
         .caption("Years in Scouting (Consec.):")
         .rightAligned()
         .onPage(SSTab1, kPatrolMisc);
@@ -232,7 +232,7 @@ frmAdultInfo::frmAdultInfo() : Form("frmAdultInfo") {
         .bind(dcAdultMain, "YISC")
         .disabled()
         .onPage(SSTab1, kPatrolMisc);
-    lblLastFingerprintDate.at(240, 2190, 2640, 255)
+    lblLastFingerprintDate.at(240, 2205, 2640, 255)
         .caption("Last Fingerprint Date:")
         .rightAligned()
         .onPage(SSTab1, kPatrolMisc);
@@ -240,7 +240,7 @@ frmAdultInfo::frmAdultInfo() : Form("frmAdultInfo") {
         .bind(dcAdultMain, "LastFingerprintDate")
         .disabled()
         .onPage(SSTab1, kPatrolMisc);
-    lblYIST.at(240, 2670, 2640, 255)
+    lblYIST.at(240, 2685, 2640, 255)
         .caption("Years in Scouting (Total):")
         .rightAligned()
         .onPage(SSTab1, kPatrolMisc);

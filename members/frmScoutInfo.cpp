@@ -186,36 +186,36 @@ frmScoutInfo::frmScoutInfo() : Form("frmScoutInfo") {
         .onPage(SSTab1, kPersonal);
 
     // Page "Registration/Misc": each caption at the left of its box.
-    lblPatrol.at(240, 750, 1560, 255).caption("Patrol:").rightAligned().onPage(SSTab1, kRegistration);
+    lblPatrol.at(240, 765, 1560, 255).caption("Patrol:").rightAligned().onPage(SSTab1, kRegistration);
     Patrol.at(1920, 720, 2880, 315)
         .sorted()
         .bind(dcScoutMain, "Patrol")
         .disabled()
         .onPage(SSTab1, kRegistration);
-    lblSpare.at(240, 1230, 1560, 255).caption("Race").rightAligned().onPage(SSTab1, kRegistration);
+    lblSpare.at(240, 1245, 1560, 255).caption("Race").rightAligned().onPage(SSTab1, kRegistration);
     Race.at(1920, 1200, 2880, 315)
         .sorted()
         .bind(dcScoutMain, "Race")
         .disabled()
         .onPage(SSTab1, kRegistration);
-    lblRegDaisy.at(240, 1950, 1560, 255).caption("Daisy:").rightAligned().onPage(SSTab1, kRegistration);
+    lblRegDaisy.at(240, 1965, 1560, 255).caption("Daisy:").rightAligned().onPage(SSTab1, kRegistration);
     RegDaisy.at(1920, 1920, 1800, 315).bind(dcScoutMain, "RegDaisy").disabled().onPage(SSTab1, kRegistration);
-    lblRegBrownie.at(240, 2430, 1560, 255).caption("Brownie:").rightAligned().onPage(SSTab1, kRegistration);
+    lblRegBrownie.at(240, 2445, 1560, 255).caption("Brownie:").rightAligned().onPage(SSTab1, kRegistration);
     RegBrownie.at(1920, 2400, 1800, 315)
         .bind(dcScoutMain, "RegBrownie")
         .disabled()
         .onPage(SSTab1, kRegistration);
-    lblRegJunior.at(240, 2910, 1560, 255).caption("Junior:").rightAligned().onPage(SSTab1, kRegistration);
+    lblRegJunior.at(240, 2925, 1560, 255).caption("Junior:").rightAligned().onPage(SSTab1, kRegistration);
     RegJunior.at(1920, 2880, 1800, 315)
         .bind(dcScoutMain, "RegJunior")
         .disabled()
         .onPage(SSTab1, kRegistration);
-    lblRegCadette.at(240, 3390, 1560, 255).caption("Cadette:").rightAligned().onPage(SSTab1, kRegistration);
+    lblRegCadette.at(240, 3405, 1560, 255).caption("Cadette:").rightAligned().onPage(SSTab1, kRegistration);
     RegCadette.at(1920, 3360, 1800, 315)
         .bind(dcScoutMain, "RegCadette")
         .disabled()
         .onPage(SSTab1, kRegistration);
-    lblRegSenior.at(240, 3870, 1560, 255).caption("Senior:").rightAligned().onPage(SSTab1, kRegistration);
+    lblRegSenior.at(240, 3885, 1560, 255).caption("Senior:").rightAligned().onPage(SSTab1, kRegistration);
     RegSenior.at(1920, 3840, 1800, 315)
         .bind(dcScoutMain, "RegSenior")
         .disabled()
@@ -223,34 +223,34 @@ frmScoutInfo::frmScoutInfo() : Form("frmScoutInfo") {
 
     // Page "Parent/Guardian": one block per parent, captions at the left of their boxes.
     fraParent1.at(240, 540, 3720, 4860).caption("Parent/Guardian #1").onPage(SSTab1, kParents);
-    lblPGName1.at(120, 330, 1035, 255).caption("Name:").rightAligned().in(fraParent1);
+    lblPGName1.at(120, 345, 1035, 255).caption("Name:").rightAligned().in(fraParent1);
     PGName1.at(1230, 300, 2370, 285).maxLength(50).bind(dcScoutMain, "PGName1").disabled().in(fraParent1);
-    lblPGAddress1.at(120, 705, 1035, 255).caption("Address:").rightAligned().in(fraParent1);
+    lblPGAddress1.at(120, 720, 1035, 255).caption("Address:").rightAligned().in(fraParent1);
     PGAddress1.at(1230, 675, 2370, 705)
         .multiLine(forms::vbVertical)
         .maxLength(200)
         .bind(dcScoutMain, "PGAddress1")
         .disabled()
         .in(fraParent1);
-    lblPGCity1.at(120, 1515, 1035, 255).caption("City:").rightAligned().in(fraParent1);
+    lblPGCity1.at(120, 1530, 1035, 255).caption("City:").rightAligned().in(fraParent1);
     PGCity1.at(1230, 1485, 2370, 285).maxLength(50).bind(dcScoutMain, "PGCity1").disabled().in(fraParent1);
-    lblPGState1.at(120, 1875, 1035, 255).caption("State:").rightAligned().in(fraParent1);
+    lblPGState1.at(120, 1890, 1035, 255).caption("State:").rightAligned().in(fraParent1);
     PGState1.at(1230, 1845, 2370, 285).maxLength(20).bind(dcScoutMain, "PGState1").disabled().in(fraParent1);
-    lblPGZip1.at(120, 2235, 1035, 255).caption("Zip Code:").rightAligned().in(fraParent1);
+    lblPGZip1.at(120, 2250, 1035, 255).caption("Zip Code:").rightAligned().in(fraParent1);
     PGZip1.at(1230, 2205, 2370, 285).maxLength(20).bind(dcScoutMain, "PGZip1").disabled().in(fraParent1);
-    lblPGHome1.at(120, 2595, 1035, 255).caption("Home Phone:").rightAligned().in(fraParent1);
+    lblPGHome1.at(120, 2610, 1035, 255).caption("Home Phone:").rightAligned().in(fraParent1);
     PGHome1.at(1230, 2565, 2370, 285)
         .maxLength(20)
         .bind(dcScoutMain, "PGHomePhone1")
         .disabled()
         .in(fraParent1);
-    lblPGWork1.at(120, 2955, 1035, 255).caption("Work Phone:").rightAligned().in(fraParent1);
+    lblPGWork1.at(120, 2970, 1035, 255).caption("Work Phone:").rightAligned().in(fraParent1);
     PGWork1.at(1230, 2925, 2370, 285)
         .maxLength(20)
         .bind(dcScoutMain, "PGWorkPhone1")
         .disabled()
         .in(fraParent1);
-    lblPGComments1.at(120, 3315, 1035, 255).caption("Comments:").rightAligned().in(fraParent1);
+    lblPGComments1.at(120, 3330, 1035, 255).caption("Comments:").rightAligned().in(fraParent1);
     PGComments1.at(1230, 3285, 2370, 1425)
         .multiLine(forms::vbVertical)
         .maxLength(200)
@@ -258,34 +258,34 @@ frmScoutInfo::frmScoutInfo() : Form("frmScoutInfo") {
         .disabled()
         .in(fraParent1);
     fraParent2.at(4095, 540, 3720, 4860).caption("Parent/Guardian #2").onPage(SSTab1, kParents);
-    lblPGName2.at(120, 330, 1035, 255).caption("Name:").rightAligned().in(fraParent2);
+    lblPGName2.at(120, 345, 1035, 255).caption("Name:").rightAligned().in(fraParent2);
     PGName2.at(1230, 300, 2370, 285).maxLength(50).bind(dcScoutMain, "PGName2").disabled().in(fraParent2);
-    lblPGAddress2.at(120, 705, 1035, 255).caption("Address:").rightAligned().in(fraParent2);
+    lblPGAddress2.at(120, 720, 1035, 255).caption("Address:").rightAligned().in(fraParent2);
     PGAddress2.at(1230, 675, 2370, 705)
         .multiLine(forms::vbVertical)
         .maxLength(200)
         .bind(dcScoutMain, "PGAddress2")
         .disabled()
         .in(fraParent2);
-    lblPGCity2.at(120, 1515, 1035, 255).caption("City:").rightAligned().in(fraParent2);
+    lblPGCity2.at(120, 1530, 1035, 255).caption("City:").rightAligned().in(fraParent2);
     PGCity2.at(1230, 1485, 2370, 285).maxLength(50).bind(dcScoutMain, "PGCity2").disabled().in(fraParent2);
-    lblPGState2.at(120, 1875, 1035, 255).caption("State:").rightAligned().in(fraParent2);
+    lblPGState2.at(120, 1890, 1035, 255).caption("State:").rightAligned().in(fraParent2);
     PGState2.at(1230, 1845, 2370, 285).maxLength(20).bind(dcScoutMain, "PGState2").disabled().in(fraParent2);
-    lblPGZip2.at(120, 2235, 1035, 255).caption("Zip Code:").rightAligned().in(fraParent2);
+    lblPGZip2.at(120, 2250, 1035, 255).caption("Zip Code:").rightAligned().in(fraParent2);
     PGZip2.at(1230, 2205, 2370, 285).maxLength(20).bind(dcScoutMain, "PGZip2").disabled().in(fraParent2);
-    lblPGHome2.at(120, 2595, 1035, 255).caption("Home Phone:").rightAligned().in(fraParent2);
+    lblPGHome2.at(120, 2610, 1035, 255).caption("Home Phone:").rightAligned().in(fraParent2);
     PGHome2.at(1230, 2565, 2370, 285)
         .maxLength(20)
         .bind(dcScoutMain, "PGHomePhone2")
         .disabled()
         .in(fraParent2);
-    lblPGWork2.at(120, 2955, 1035, 255).caption("Work Phone:").rightAligned().in(fraParent2);
+    lblPGWork2.at(120, 2970, 1035, 255).caption("Work Phone:").rightAligned().in(fraParent2);
     PGWork2.at(1230, 2925, 2370, 285)
         .maxLength(20)
         .bind(dcScoutMain, "PGWorkPhone2")
         .disabled()
         .in(fraParent2);
-    lblPGComments2.at(120, 3315, 1035, 255).caption("Comments:").rightAligned().in(fraParent2);
+    lblPGComments2.at(120, 3330, 1035, 255).caption("Comments:").rightAligned().in(fraParent2);
     PGComments2.at(1230, 3285, 2370, 1425)
         .multiLine(forms::vbVertical)
         .maxLength(200)
@@ -300,38 +300,38 @@ frmScoutInfo::frmScoutInfo() : Form("frmScoutInfo") {
 
     // Page "Vehicle": one block per vehicle, captions at the left of their boxes.
     fraVehicle1.at(240, 540, 3720, 2460).caption("Vehicle Information #1").onPage(SSTab1, kVehicle);
-    lblVType1.at(120, 360, 1320, 255).caption("Type of Car:").rightAligned().in(fraVehicle1);
+    lblVType1.at(120, 375, 1320, 255).caption("Type of Car:").rightAligned().in(fraVehicle1);
     VType1.at(1500, 330, 2100, 285).maxLength(50).bind(dcScoutMain, "VType1").disabled().in(fraVehicle1);
-    lblVCapacity1.at(120, 780, 1320, 255).caption("Capacity:").rightAligned().in(fraVehicle1);
+    lblVCapacity1.at(120, 795, 1320, 255).caption("Capacity:").rightAligned().in(fraVehicle1);
     VCapacity1.at(1500, 750, 2100, 285)
         .maxLength(10)
         .bind(dcScoutMain, "VCapacity1")
         .disabled()
         .in(fraVehicle1);
-    lblVInsCo1.at(120, 1200, 1320, 255).caption("Insurance Co.:").rightAligned().in(fraVehicle1);
+    lblVInsCo1.at(120, 1215, 1320, 255).caption("Insurance Co.:").rightAligned().in(fraVehicle1);
     VInsCo1.at(1500, 1170, 2100, 285).maxLength(50).bind(dcScoutMain, "VInsCo1").disabled().in(fraVehicle1);
-    lblVInsAmt1.at(120, 1620, 1320, 255).caption("Insurance Amts:").rightAligned().in(fraVehicle1);
+    lblVInsAmt1.at(120, 1635, 1320, 255).caption("Insurance Amts:").rightAligned().in(fraVehicle1);
     VInsAmt1.at(1500, 1590, 2100, 285).maxLength(50).bind(dcScoutMain, "VInsAmt1").disabled().in(fraVehicle1);
-    lblVLicense1.at(120, 2040, 1320, 255).caption("License Info:").rightAligned().in(fraVehicle1);
+    lblVLicense1.at(120, 2055, 1320, 255).caption("License Info:").rightAligned().in(fraVehicle1);
     VLicense1.at(1500, 2010, 2100, 285)
         .maxLength(50)
         .bind(dcScoutMain, "VLicense1")
         .disabled()
         .in(fraVehicle1);
     fraVehicle2.at(4095, 540, 3720, 2460).caption("Vehicle Information #2").onPage(SSTab1, kVehicle);
-    lblVType2.at(120, 360, 1320, 255).caption("Type of Car:").rightAligned().in(fraVehicle2);
+    lblVType2.at(120, 375, 1320, 255).caption("Type of Car:").rightAligned().in(fraVehicle2);
     VType2.at(1500, 330, 2100, 285).maxLength(50).bind(dcScoutMain, "VType2").disabled().in(fraVehicle2);
-    lblVCapacity2.at(120, 780, 1320, 255).caption("Capacity:").rightAligned().in(fraVehicle2);
+    lblVCapacity2.at(120, 795, 1320, 255).caption("Capacity:").rightAligned().in(fraVehicle2);
     VCapacity2.at(1500, 750, 2100, 285)
         .maxLength(10)
         .bind(dcScoutMain, "VCapacity2")
         .disabled()
         .in(fraVehicle2);
-    lblVInsCo2.at(120, 1200, 1320, 255).caption("Insurance Co.:").rightAligned().in(fraVehicle2);
+    lblVInsCo2.at(120, 1215, 1320, 255).caption("Insurance Co.:").rightAligned().in(fraVehicle2);
     VInsCo2.at(1500, 1170, 2100, 285).maxLength(50).bind(dcScoutMain, "VInsCo2").disabled().in(fraVehicle2);
-    lblVInsAmt2.at(120, 1620, 1320, 255).caption("Insurance Amts:").rightAligned().in(fraVehicle2);
+    lblVInsAmt2.at(120, 1635, 1320, 255).caption("Insurance Amts:").rightAligned().in(fraVehicle2);
     VInsAmt2.at(1500, 1590, 2100, 285).maxLength(50).bind(dcScoutMain, "VInsAmt2").disabled().in(fraVehicle2);
-    lblVLicense2.at(120, 2040, 1320, 255).caption("License Info:").rightAligned().in(fraVehicle2);
+    lblVLicense2.at(120, 2055, 1320, 255).caption("License Info:").rightAligned().in(fraVehicle2);
     VLicense2.at(1500, 2010, 2100, 285)
         .maxLength(50)
         .bind(dcScoutMain, "VLicense2")

@@ -124,7 +124,21 @@ Date Date::fromYmd(int year, int month, int day) {
     return date;
 }
 
+namespace {
+std::optional<Date>& fixedToday() {
+    static std::optional<Date> fixed;
+    return fixed;
+}
+}  // namespace
+
+void Date::setToday(std::optional<Date> fixed) {
+    fixedToday() = fixed;
+}
+
 Date Date::today() {
+    if (fixedToday()) {
+        return *fixedToday();
+    }
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

@@ -18,6 +18,8 @@ class Date {
     // Raises InvalidProcedureCall (5) for an impossible date; month and day overflow roll like DateSerial.
     static Date fromYmd(int year, int month, int day);
     static Date today();
+    // Fixes the date today() answers, so a test can run on a chosen day; nullopt follows the clock again.
+    static void setToday(std::optional<Date> fixed);
     // US month/day/year text: "3/15/2024", "03/15/2024", "3/15/24" (two-digit years 00-29 -> 2000s, 30-99 ->
     // 1900s).
     static std::optional<Date> parseUs(std::string_view text);

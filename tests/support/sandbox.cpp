@@ -38,6 +38,7 @@ Sandbox::Sandbox() : previousFolder_(std::filesystem::current_path()), folder_(m
     schema::copyDeliveredDatabase(folder_ / "QUILRY.MDB");
     runtime::setCurrentFolder(folder_);
     forms::resetProgram();
+    runtime::Date::setToday(std::nullopt);
     forms::setBackend(&backend_);
     report::setPreviewSink(&backend_);
     runResetHooks();
@@ -47,6 +48,7 @@ Sandbox::~Sandbox() {
     forms::resetProgram();
     forms::setBackend(nullptr);
     report::setPreviewSink(nullptr);
+    runtime::Date::setToday(std::nullopt);
     runResetHooks();
     std::error_code ignored;
     std::filesystem::current_path(previousFolder_, ignored);

@@ -7,6 +7,7 @@
 //     sandbox.ui().answerBox(forms::vbYes);
 #include <filesystem>
 
+#include "platform/runtime/date.h"
 #include "tests/support/headless_backend.h"
 
 namespace testsupport {
@@ -21,6 +22,8 @@ class Sandbox {
     HeadlessBackend& ui() { return backend_; }
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path file(const std::string& name) const { return folder_ / name; }
+    // The day the program takes for today while this sandbox lives.
+    void setToday(runtime::Date day) { runtime::Date::setToday(day); }
 
   private:
     std::filesystem::path previousFolder_;

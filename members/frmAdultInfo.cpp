@@ -1,5 +1,7 @@
 #include "members/frmAdultInfo.h"
 
+#include <vector>
+
 #include "members/person_edits.h"
 #include "members/person_lookups.h"
 #include "members/person_rows.h"
@@ -327,41 +329,18 @@ std::string frmAdultInfo::BaseTitle() const {
 }
 
 void frmAdultInfo::SetEditFieldsOpen(bool open) {
-    for (forms::Control* field : std::initializer_list<forms::Control*>{&Indentification,
-                                                                        &DateofBirth,
-                                                                        &Inactive,
-                                                                        &FirstName,
-                                                                        &MiddleName,
-                                                                        &LastName,
-                                                                        &Address,
-                                                                        &City,
-                                                                        &State,
-                                                                        &Zip,
-                                                                        &WorkPhone,
-                                                                        &HomePhone,
-                                                                        &EmailAddress,
-                                                                        &BusAddress,
-                                                                        &BusCity,
-                                                                        &BusState,
-                                                                        &BusZip,
-                                                                        &Comments,
-                                                                        &VType1,
-                                                                        &VCapacity1,
-                                                                        &VInsCo1,
-                                                                        &VInsAmt1,
-                                                                        &VLicense1,
-                                                                        &VType2,
-                                                                        &VCapacity2,
-                                                                        &VInsCo2,
-                                                                        &VInsAmt2,
-                                                                        &VLicense2,
-                                                                        &Patrol,
-                                                                        &YearsLeader,
-                                                                        &YISC,
-                                                                        &LastFingerprintDate,
-                                                                        &YIST,
-                                                                        &Notes}) {
-        field->SetEnabled(open);
+    const std::vector<forms::Control*> personalPage = {
+        &Indentification, &DateofBirth, &Inactive, &FirstName, &MiddleName, &LastName,
+        &Address,         &City,        &State,    &Zip,       &WorkPhone,  &HomePhone,
+        &EmailAddress,    &BusAddress,  &BusCity,  &BusState,  &BusZip,     &Comments};
+    const std::vector<forms::Control*> vehiclePage = {&VType1, &VCapacity1, &VInsCo1, &VInsAmt1, &VLicense1,
+                                                      &VType2, &VCapacity2, &VInsCo2, &VInsAmt2, &VLicense2};
+    const std::vector<forms::Control*> patrolMiscAndNotesPages = {
+        &Patrol, &YearsLeader, &YISC, &LastFingerprintDate, &YIST, &Notes};
+    for (const auto* page : {&personalPage, &vehiclePage, &patrolMiscAndNotesPages}) {
+        for (forms::Control* field : *page) {
+            field->SetEnabled(open);
+        }
     }
 }
 

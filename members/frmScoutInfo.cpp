@@ -1,5 +1,7 @@
 #include "members/frmScoutInfo.h"
 
+#include <vector>
+
 #include "members/frmSelectParent.h"
 #include "members/parent_as_adult.h"
 #include "members/person_edits.h"
@@ -419,16 +421,17 @@ std::string frmScoutInfo::BaseTitle() const {
 }
 
 void frmScoutInfo::SetEditFieldsOpen(bool open) {
-    for (forms::Control* field : std::initializer_list<forms::Control*>{
-             &Indentification, &DateJoined, &Inactive,  &FirstName,    &MiddleName, &LastName,
-             &Address,         &City,       &State,     &Zip,          &School,     &Grade,
-             &DateofBirth,     &HomePhone,  &WorkPhone, &EmailAddress, &AltContact, &AltPhoneNumber,
-             &Comments,        &Patrol,     &Race,      &RegDaisy,     &RegBrownie, &RegJunior,
-             &RegCadette,      &RegSenior,  &PGName1,   &PGAddress1,   &PGCity1,    &PGState1,
-             &PGZip1,          &PGHome1,    &PGWork1,   &PGComments1,  &PGName2,    &PGAddress2,
-             &PGCity2,         &PGState2,   &PGZip2,    &PGHome2,      &PGWork2,    &PGComments2,
-             &VType1,          &VCapacity1, &VInsCo1,   &VInsAmt1,     &VLicense1,  &VType2,
-             &VCapacity2,      &VInsCo2,    &VInsAmt2,  &VLicense2}) {
+    const std::vector<forms::Control*> editFields = {
+        &Indentification, &DateJoined, &Inactive,  &FirstName,    &MiddleName, &LastName,
+        &Address,         &City,       &State,     &Zip,          &School,     &Grade,
+        &DateofBirth,     &HomePhone,  &WorkPhone, &EmailAddress, &AltContact, &AltPhoneNumber,
+        &Comments,        &Patrol,     &Race,      &RegDaisy,     &RegBrownie, &RegJunior,
+        &RegCadette,      &RegSenior,  &PGName1,   &PGAddress1,   &PGCity1,    &PGState1,
+        &PGZip1,          &PGHome1,    &PGWork1,   &PGComments1,  &PGName2,    &PGAddress2,
+        &PGCity2,         &PGState2,   &PGZip2,    &PGHome2,      &PGWork2,    &PGComments2,
+        &VType1,          &VCapacity1, &VInsCo1,   &VInsAmt1,     &VLicense1,  &VType2,
+        &VCapacity2,      &VInsCo2,    &VInsAmt2,  &VLicense2};
+    for (forms::Control* field : editFields) {
         field->SetEnabled(open);
     }
     Notes.SetLocked(!open);

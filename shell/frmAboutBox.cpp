@@ -1,6 +1,7 @@
 #include "shell/frmAboutBox.h"
 
 #include "platform/forms/forms_registry.h"
+#include "shell/program_icon.h"
 #include "shell/window_sizing.h"
 
 namespace quill {
@@ -13,7 +14,7 @@ frmAboutBox::frmAboutBox() : Form("frmAboutBox") {
     SetBackColor(forms::RGB(192, 192, 192));
     Frame1.at(120, 0, 6330, 2415);
     Label1.in(Frame1).at(120, 240, 6090, 2040).bordered().centred().font("MS Sans Serif", 13.5, true);
-    Picture1.at(240, 2640, 540, 540);
+    Picture1.at(240, 2640, 540, 540).picture(ProgramIcon());
     cmdClose.at(2640, 2640, 1335, 495).caption("&Close");
     Label3.at(4800, 2760, 1575, 255).caption("32-bit Version").rightAligned();
     Timer1.interval(5000);

@@ -14,7 +14,7 @@ namespace quill {
 
 // The notices, lines separated by carriage returns.
 inline constexpr const char* AboutNotice1 =
-    "Quillery\rThe record keeper of your troop:\rgirls and adults, awards, money, calendar and property";
+    "Quillery\rThe record keeper of your troop:\rgirls, adults, awards, money and calendar";
 inline constexpr const char* AboutNotice2 =
     "Made for the leaders who give their time\rto the girls of their troop.";
 inline constexpr const char* AboutNotice3 =

@@ -207,6 +207,22 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"About", &M::About, "frmAboutBox", Shows::Modal, {}}),
     [](const auto& test) { return std::string(test.param.item); });
 
+// The upkeep commands show their progress on the main window; each first asks, and a refusal ends it.
+TEST_F(MainMenuTest, CompactAndEraseUnawardedRunTheirUpkeepProcedures) {
+    auto& main = showMainWindow();
+    ui().expectBox(
+        "This will compact the database.  All records marked for deletion will be deleted.  Choose 'OK' to "
+        "Compact or 'Cancel' to Cancel.",
+        "Compact Confirmation", forms::vbCancel);
+    ui().expectBox("Are You Sure?", "Erase Unawarded Badge Marks", forms::vbNo);
+
+    main.Compact.userClick();
+    main.EraseUnawarded.userClick();
+
+    EXPECT_EQ(ui().boxes().size(), 2u);
+    EXPECT_FALSE(fileThere("QUILRY.CDB"));
+}
+
 // --- the catalogue reports ---
 
 struct CatalogueCase {

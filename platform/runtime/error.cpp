@@ -47,6 +47,14 @@ std::string errorDescription(int number) {
         {err::TableDoesNotExist, "Table does not exist."},
         {err::ObjectInvalid, "Object invalid or no longer set."},
         {err::ConversionError, "Data type conversion error."},
+        {err::ReportTemplateNotFound, "Report template not found"},
+        {err::ReportTemplateInvalid, "Report template invalid"},
+        {err::ReportFormulaRejected, "Selection formula rejected"},
+        {err::ReportSortFieldRejected, "Sort field rejected"},
+        {err::ReportParameterRejected, "Parameter field rejected"},
+        {err::ReportDataUnreadable, "Report data unreadable"},
+        {err::ReportTextFileUnreadable, "Report text file unreadable"},
+        {err::ReportOutputFailed, "Report output failed"},
     };
     auto it = descriptions.find(number);
     return it != descriptions.end() ? it->second : "Application-defined or object-defined error";

@@ -50,6 +50,16 @@ inline constexpr int UnrecognisedFormat = 3343;
 inline constexpr int TableDoesNotExist = 3376;
 inline constexpr int ObjectInvalid = 3420;
 inline constexpr int ConversionError = 3421;
+
+// Report engine (the windows show only the number: "Report Error - 29001")
+inline constexpr int ReportTemplateNotFound = 29001;    // not in the current folder, or a name with a path
+inline constexpr int ReportTemplateInvalid = 29002;     // syntax or unknown item in a template
+inline constexpr int ReportFormulaRejected = 29003;     // selection formula: syntax, names or types
+inline constexpr int ReportSortFieldRejected = 29004;   // sort field: form or unknown column
+inline constexpr int ReportParameterRejected = 29005;   // malformed, or not declared by the template
+inline constexpr int ReportDataUnreadable = 29006;      // no database, or a table or column missing
+inline constexpr int ReportTextFileUnreadable = 29007;  // a text data file exists but cannot be read
+inline constexpr int ReportOutputFailed = 29008;        // the preview or output backend failed
 }  // namespace err
 
 // The standard description of a number ("No current record."); "Application-defined error" when unknown.

@@ -1,0 +1,28 @@
+#pragma once
+// What both programs do at start: the Qt application and backend, the program's own folder as the working
+// folder (everything is opened there by bare name), the start window, and the event loop until the program
+// ends.
+#include <QApplication>
+#include <string>
+
+#include "platform/forms/forms_registry.h"
+#include "platform/forms/program.h"
+#include "platform/qt/guarded.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/runtime/files.h"
+
+inline int runProgram(int argc, char** argv, const std::string& startWindow) {
+    QApplication application(argc, argv);
+    qtui::QtBackend backend;
+    backend.install();
+    runtime::setCurrentFolder(QCoreApplication::applicationDirPath().toStdString());
+    qtui::guarded([&] { forms::runUserAction([&] { forms::Forms::Show(startWindow); }); });
+    if (forms::ProgramHasEnded()) {
+        return 0;
+    }
+    if (forms::Forms::Loaded().empty()) {
+        return 1;  // no window: the start failed
+    }
+    backend.run();
+    return 0;
+}

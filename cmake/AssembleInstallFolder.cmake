@@ -1,0 +1,38 @@
+# cmake -DDATA_DIR=<data> -DDATABASE=<built QUILRY.MDB> -DINSTALL_DIR=<folder> -P AssembleInstallFolder.cmake
+#
+# Brings an installation folder up to date: program files (templates, help, pictures) are replaced; the files
+# that belong to the user are only added where the folder has none, under any spelling of the name.
+cmake_minimum_required(VERSION 3.25)
+set(user_files quilry.mdb quilry.ini scrsizes.ini notes.txt pages.ini pagesa.ini)
+
+function(folder_has_file_named folder name result)
+  file(GLOB present RELATIVE ${folder} ${folder}/*)
+  set(found FALSE)
+  foreach(entry IN LISTS present)
+    string(TOLOWER "${entry}" lower)
+    if(lower STREQUAL name)
+      set(found TRUE)
+    endif()
+  endforeach()
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+function(deliver source)
+  get_filename_component(name ${source} NAME)
+  string(TOLOWER "${name}" lower)
+  if(lower IN_LIST user_files)
+    folder_has_file_named(${INSTALL_DIR} ${lower} present)
+    if(NOT present)
+      file(COPY ${source} DESTINATION ${INSTALL_DIR})
+    endif()
+  else()
+    file(COPY_FILE ${source} ${INSTALL_DIR}/${name} ONLY_IF_DIFFERENT)
+  endif()
+endfunction()
+
+file(MAKE_DIRECTORY ${INSTALL_DIR})
+file(GLOB delivered LIST_DIRECTORIES false ${DATA_DIR}/*)
+foreach(source IN LISTS delivered)
+  deliver(${source})
+endforeach()
+deliver(${DATABASE})

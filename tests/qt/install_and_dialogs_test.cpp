@@ -1,0 +1,103 @@
+// The installation folder never loses a user's files; the file dialogs read the windows' filter strings.
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/qt/file_dialog.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/runtime/files.h"
+#include "tests/qt/qt_test_support.h"
+
+namespace qttest {
+namespace {
+
+TEST(QtFileDialog, FilterStringsBecomeNameFiltersThatShowTheirDescriptions) {
+    struct Case {
+        std::string filter;
+        QStringList expected;
+    };
+    const std::vector<Case> cases{
+        {"All Files (*.*)|*.*|Backup Files (*.mdb)|*.mdb|",
+         {"All Files (*.*) (*)", "Backup Files (*.mdb) (*.mdb)"}},
+        {"Pictures|*.bmp;*.ico", {"Pictures (*.bmp *.ico)"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(qtui::nameFilters(c.filter), c.expected) << c.filter;
+    }
+}
+
+TEST(QtFileDialog, OpensWithTheTitleAndFilterIndexAskedForAndReturnsTheFullPath) {
+    QtSandbox sandbox;
+    runtime::writeLines(sandbox.sandbox().file("backup1.mdb"), {"x"});
+    QString title;
+    QString filter;
+    whenModalAppears([&](QWidget& modal) {
+        auto& dialog = dynamic_cast<QFileDialog&>(modal);
+        title = dialog.windowTitle();
+        filter = dialog.selectedNameFilter();
+        dialog.selectFile(QStringLiteral("backup1.mdb"));
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    const auto chosen =
+        sandbox.qt().fileDialog({forms::FileDialogKind::Open,
+                                 "All Files (*.*)|*.*|Backup Files (*.mdb)|*.mdb|", 2, "Select File", ""});
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(std::filesystem::path(*chosen), sandbox.sandbox().file("backup1.mdb"));
+    EXPECT_EQ(title, QStringLiteral("Select File"));
+    EXPECT_EQ(filter, QStringLiteral("Backup Files (*.mdb)"));  // as the person sees it
+
+    whenModalAppears([](QWidget& modal) { dynamic_cast<QFileDialog&>(modal).reject(); });
+    EXPECT_FALSE(
+        sandbox.qt().fileDialog({forms::FileDialogKind::Save, "Text Files (*.txt)|*.txt", 1, "Save", ""}));
+}
+
+class InstallFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() / ("quill-install-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "data");
+        std::filesystem::create_directories(root / "Quillery");
+        runtime::writeLines(root / "data" / "phone1.rpt", {"new template"});
+        runtime::writeLines(root / "data" / "quilry.hlp", {"<html>help</html>"});
+        runtime::writeLines(root / "QUILRY.MDB", {"delivered database"});
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    void assemble() {
+        const std::string command = std::string("\"") + QUILL_CMAKE_COMMAND + "\" -DDATA_DIR=\"" +
+                                    (root / "data").string() + "\" -DDATABASE=\"" +
+                                    (root / "QUILRY.MDB").string() + "\" -DINSTALL_DIR=\"" +
+                                    (root / "Quillery").string() + "\" -P \"" + QUILL_SOURCE_DIR +
+                                    "/cmake/AssembleInstallFolder.cmake\"";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    std::string read(const std::string& name) { return runtime::readLines(root / "Quillery" / name).at(0); }
+
+    std::filesystem::path root;
+};
+
+TEST_F(InstallFolder, AFreshFolderGetsTheDeliveredDatabaseAndFiles) {
+    assemble();
+    EXPECT_EQ(read("QUILRY.MDB"), "delivered database");
+    EXPECT_EQ(read("phone1.rpt"), "new template");
+    EXPECT_EQ(read("quilry.hlp"), "<html>help</html>");
+}
+
+TEST_F(InstallFolder, AnUpdateReplacesProgramFilesButKeepsTheUsersDatabaseAndSettings) {
+    runtime::writeLines(root / "Quillery" / "Quilry.Mdb", {"the troop's own records"});
+    runtime::writeLines(root / "Quillery" / "quilry.ini", {"[Configuration]"});
+    runtime::writeLines(root / "Quillery" / "phone1.rpt", {"old template"});
+    assemble();
+    EXPECT_EQ(read("Quilry.Mdb"), "the troop's own records");
+    EXPECT_FALSE(std::filesystem::exists(root / "Quillery" / "QUILRY.MDB"));
+    EXPECT_EQ(read("quilry.ini"), "[Configuration]");
+    EXPECT_EQ(read("phone1.rpt"), "new template");
+}
+
+}  // namespace
+}  // namespace qttest

@@ -1,0 +1,173 @@
+// Every window class of the program, and the demo windows that hold every control kind, rendered as Qt
+// windows: each control a widget at its place with its caption; a PNG of each window lands in
+// <build>/tests/qt/screens for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "platform/forms/check_box.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/forms_registry.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/label.h"
+#include "platform/forms/option_button.h"
+#include "platform/forms/program.h"
+#include "platform/forms/text_box.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/runtime/error.h"
+#include "tests/qt/qt_test_support.h"
+
+namespace qttest {
+namespace {
+
+// The window classes the program's sources register, besides the demo windows of these tests.
+std::set<std::string> registeredWindowClasses() {
+    std::set<std::string> classes{"frmDemoLedger", "frmDemoCalendar", "frmDemoOwner", "frmDemoChild"};
+    const std::regex registration(R"(QUILL_REGISTER_FORM\((\w+)\))");
+    for (const char* folder : {"shell", "members", "advancement", "query", "reports", "money", "calendar",
+                               "property", "transfer", "updater"}) {
+        const std::filesystem::path path = std::filesystem::path(QUILL_SOURCE_DIR) / folder;
+        if (!std::filesystem::is_directory(path)) {
+            continue;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(path)) {
+            if (entry.path().extension() != ".cpp") {
+                continue;
+            }
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string source = text.str();
+            for (std::sregex_iterator it(source.begin(), source.end(), registration), end; it != end; ++it) {
+                classes.insert((*it)[1]);
+            }
+        }
+    }
+    return classes;
+}
+
+std::string expectedCaption(const forms::Control& control) {
+    switch (control.Kind()) {
+        case forms::ControlKind::Label:
+            return static_cast<const forms::Label&>(control).Caption();
+        case forms::ControlKind::CommandButton:
+            return static_cast<const forms::CommandButton&>(control).Caption();
+        case forms::ControlKind::CheckBox:
+            return static_cast<const forms::CheckBox&>(control).Caption();
+        case forms::ControlKind::OptionButton:
+            return static_cast<const forms::OptionButton&>(control).Caption();
+        case forms::ControlKind::Frame:
+            return static_cast<const forms::Frame&>(control).Caption();
+        default:
+            return {};
+    }
+}
+
+// The caption as a person reads it: line breaks as typed, without the access key's "&".
+std::string readable(const std::string& caption) {
+    return qtui::fromQt(qtui::withoutAccessKey(qtui::withLineFeeds(caption)));
+}
+
+void checkControls(qtui::QtBackend& qt, forms::Form& form) {
+    for (forms::Control* control : form.Controls()) {
+        SCOPED_TRACE(control->describe());
+        QWidget* widget = qt.widgetOf(*control);
+        if (!control->VisibleAtRunTime()) {
+            EXPECT_EQ(widget, nullptr);
+            continue;
+        }
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(),
+                  qtui::pxRect({control->Left(), control->Top(), control->Width(), control->Height()}));
+        EXPECT_EQ(widget->isVisibleTo(qt.windowOf(form)), control->IsSeen());
+        if (const std::string caption = expectedCaption(*control); !caption.empty()) {
+            EXPECT_EQ(shownCaption(*widget), readable(caption));
+        }
+        if (control->Kind() == forms::ControlKind::TextBox) {
+            const auto& box = static_cast<const forms::TextBox&>(*control);
+            if (!box.MultiLine()) {
+                EXPECT_EQ(shownCaption(*widget), box.Text());
+            }
+        }
+    }
+}
+
+// Beside the test program (the sandbox's folder is gone after the test).
+void savePicture(QWidget& window, const std::string& className) {
+    const QDir screens(QCoreApplication::applicationDirPath() + QStringLiteral("/screens"));
+    screens.mkpath(QStringLiteral("."));
+    const QPixmap picture = window.grab();
+    EXPECT_TRUE(picture.save(screens.filePath(qtui::toQt(className) + QStringLiteral(".png"))))
+        << picture.width() << "x" << picture.height() << " visible " << window.isVisible();
+}
+
+// While it lives, a message box or modal window that a window's load brings up is answered or closed, so
+// rendering goes on.
+class DialogDismisser {
+  public:
+    DialogDismisser() {
+        QObject::connect(&poll_, &QTimer::timeout, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->defaultButton()->click();
+            } else if (modal != nullptr) {
+                modal->close();
+            }
+        });
+        poll_.start(20);
+    }
+
+  private:
+    QTimer poll_;
+};
+
+void renderWindow(const std::string& className) {
+    SCOPED_TRACE(className);
+    QtSandbox sandbox;
+    QImage(32, 32, QImage::Format_RGB888)
+        .save(qtui::toQt(sandbox.sandbox().file("demo.bmp").string()), "BMP");
+    ASSERT_TRUE(forms::Forms::IsRegistered(className)) << "its library is not linked into the test";
+    forms::Form* form = nullptr;
+    try {
+        forms::runUserAction([&] {
+            // As in the program, the title window has measured the screen before any other window loads.
+            if (forms::Forms::IsRegistered("frmTitleScreen")) {
+                forms::Forms::Get("frmTitleScreen");
+            }
+            form = &forms::Forms::Get(className);
+            form->Show();
+        });
+    } catch (const runtime::RuntimeError& error) {
+        FAIL() << "showing it raised " << error.number() << " " << error.description();
+    }
+    if (form == nullptr || !form->IsLoaded()) {
+        return;  // it closed itself (a window that needs an owner's state to show)
+    }
+    QApplication::processEvents();
+    qtui::FormWindow* window = sandbox.qt().windowOf(*form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(qtui::fromQt(window->windowTitle()), form->Caption());
+    checkControls(sandbox.qt(), *form);
+    savePicture(*window, className);
+}
+
+TEST(QtWindows, EveryWindowClassBecomesAQtWindowWithEachControlAtItsPlace) {
+    application();
+    const DialogDismisser dismisser;
+    for (const std::string& className : registeredWindowClasses()) {
+        renderWindow(className);
+    }
+}
+
+}  // namespace
+}  // namespace qttest

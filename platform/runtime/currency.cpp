@@ -6,6 +6,7 @@
 
 #include "platform/runtime/error.h"
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/strings.h"
 
 namespace runtime {
 
@@ -13,14 +14,6 @@ namespace {
 
 constexpr std::int64_t kScale = 10000;
 constexpr int kDecimals = 4;
-
-std::string_view trimBlanks(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "platform/runtime/error.h"
+#include "platform/runtime/strings.h"
 
 namespace runtime {
 
@@ -75,14 +76,6 @@ bool takeSeparator(std::string_view& s, char separator) {
     }
     s.remove_prefix(1);
     return true;
-}
-
-std::string_view trimBlanks(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 // Two-digit years: 00-29 are 2000-2029, 30-99 are 1930-1999.

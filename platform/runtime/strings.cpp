@@ -104,8 +104,16 @@ std::string RTrim(std::string_view s) {
     return last == std::string_view::npos ? std::string() : std::string(s.substr(0, last + 1));
 }
 
+std::string_view trimBlanks(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
 std::string Trim(std::string_view s) {
-    return LTrim(RTrim(s));
+    return std::string(trimBlanks(s));
 }
 
 std::string Replace(std::string_view s, std::string_view find, std::string_view with) {

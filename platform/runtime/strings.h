@@ -20,6 +20,8 @@ std::string LCase(std::string_view s);
 std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
+// The same as Trim, as a view of the text's own characters.
+std::string_view trimBlanks(std::string_view s);
 std::string Replace(std::string_view s, std::string_view find, std::string_view with);
 std::string Space(std::size_t n);
 // Case-blind equality of two texts (ASCII and Latin-1 letters fold), as names are compared.

@@ -5,23 +5,8 @@
 #include "platform/forms/errors.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strings.h"
-#include "platform/runtime/utf8.h"
 
 namespace forms {
-
-bool lessIgnoringCase(std::string_view a, std::string_view b) {
-    namespace utf8 = runtime::utf8;
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < a.size() && j < b.size()) {
-        const char32_t ca = utf8::toLower(utf8::decode(a, i));
-        const char32_t cb = utf8::toLower(utf8::decode(b, j));
-        if (ca != cb) {
-            return ca < cb;
-        }
-    }
-    return i == a.size() && j < b.size();
-}
 
 int ListItems::add(const std::string& text, int index) {
     if (index < -1 || index > count()) {
@@ -33,7 +18,7 @@ int ListItems::add(const std::string& text, int index) {
     } else if (sorted_) {
         position = std::upper_bound(
             entries_.begin(), entries_.end(), text,
-            [](const std::string& t, const Entry& e) { return lessIgnoringCase(t, e.text); });
+            [](const std::string& t, const Entry& e) { return runtime::compareNoCase(t, e.text) < 0; });
     }
     const auto inserted = entries_.insert(position, Entry{text});
     return static_cast<int>(inserted - entries_.begin());

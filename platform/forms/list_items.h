@@ -44,7 +44,4 @@ class ListItems {
     std::vector<Entry> entries_;
 };
 
-// Case-blind ordering of texts (ASCII and Latin-1 letters fold), as sorted lists use it.
-bool lessIgnoringCase(std::string_view a, std::string_view b);
-
 }  // namespace forms

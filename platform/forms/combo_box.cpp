@@ -13,12 +13,8 @@ ComboBox::ComboBox(Form* form, ControlKind kind, std::string name, int index)
     : Designed<ComboBox>(form, kind, std::move(name), index) {}
 
 void ComboBox::replaceItems(const std::vector<std::string>& entries) {
-    items_.clear();
-    for (const std::string& entry : entries) {
-        items_.add(entry);
-    }
-    newIndex_ = -1;
-    listIndex_ = items_.find(edit_.text);
+    items_.assign(entries);
+    items_.setCurrent(items_.find(edit_.text));
     notify(Prop::Items);
     notify(Prop::ListIndex);
 }
@@ -36,8 +32,8 @@ void ComboBox::changeText(const EditableText& edited) {
 }
 
 void ComboBox::setListIndexQuietly(int index) {
-    if (listIndex_ != index) {
-        listIndex_ = index;
+    if (items_.current() != index) {
+        items_.setCurrent(index);
         notify(Prop::ListIndex);
     }
 }
@@ -78,27 +74,17 @@ void ComboBox::SetListIndex(int index) {
 }
 
 void ComboBox::AddItem(const std::string& text, int index) {
-    newIndex_ = items_.add(text, index);
-    if (listIndex_ >= newIndex_) {
-        ++listIndex_;
-    }
+    items_.add(text, index);
     notify(Prop::Items);
 }
 
 void ComboBox::RemoveItem(int index) {
     items_.removeAt(index);
-    if (listIndex_ == index) {
-        listIndex_ = -1;
-    } else if (listIndex_ > index) {
-        --listIndex_;
-    }
     notify(Prop::Items);
 }
 
 void ComboBox::Clear() {
     items_.clear();
-    listIndex_ = -1;
-    newIndex_ = -1;
     notify(Prop::Items);
     if (!edit_.text.empty()) {
         changeText(EditableText{});
@@ -207,9 +193,7 @@ ComboBox& ComboBox::sorted() {
 }
 
 ComboBox& ComboBox::items(const std::vector<std::string>& entries) {
-    for (const std::string& entry : entries) {
-        items_.add(entry);
-    }
+    items_.assign(entries);
     return *this;
 }
 

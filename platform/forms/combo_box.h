@@ -26,14 +26,14 @@ class ComboBox : public Designed<ComboBox>, public Bound {
     void SetText(const std::string& text);
     const std::string& List(int index) const { return items_.text(index); }
     int ListCount() const { return items_.count(); }
-    int ListIndex() const { return listIndex_; }
+    int ListIndex() const { return items_.current(); }
     void SetListIndex(int index);  // -1 .. ListCount-1, else 380; sets the text; no Click
     void AddItem(const std::string& text, int index = -1);
     void RemoveItem(int index);
     void Clear();  // entries and text
     long ItemData(int index) const { return items_.itemData(index); }
     void SetItemData(int index, long data) { items_.setItemData(index, data); }
-    int NewIndex() const { return newIndex_; }  // index of the entry added last
+    int NewIndex() const { return items_.addedLast(); }  // index of the entry added last
 
     std::function<void()> Click;
     std::function<void()> Change;
@@ -56,7 +56,7 @@ class ComboBox : public Designed<ComboBox>, public Bound {
     // --- design ---
     ComboBox& dropDownList();
     ComboBox& sorted();
-    ComboBox& items(const std::vector<std::string>& entries);
+    ComboBox& items(const std::vector<std::string>& entries);  // the design list (NewIndex stays -1)
     ComboBox& bind(DataControl& source, std::string field);
 
   protected:
@@ -72,8 +72,6 @@ class ComboBox : public Designed<ComboBox>, public Bound {
     int style_ = vbComboDropdown;
     ListItems items_;
     EditableText edit_;
-    int listIndex_ = -1;
-    int newIndex_ = -1;
 };
 
 }  // namespace forms

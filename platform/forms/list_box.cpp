@@ -8,7 +8,7 @@ void ListBox::SetListIndex(int index) {
     if (index < -1 || index >= items_.count()) {
         runtime::raise(runtime::err::InvalidPropertyValue);
     }
-    listIndex_ = index;
+    items_.setCurrent(index);
     if (multiSelect_ == vbMultiSelectNone) {
         items_.clearSelection();
         if (index >= 0) {
@@ -20,7 +20,7 @@ void ListBox::SetListIndex(int index) {
 }
 
 std::string ListBox::Text() const {
-    return listIndex_ >= 0 ? items_.text(listIndex_) : std::string();
+    return ListIndex() >= 0 ? items_.text(ListIndex()) : std::string();
 }
 
 void ListBox::SetSelected(int index, bool selected) {
@@ -28,7 +28,7 @@ void ListBox::SetSelected(int index, bool selected) {
     if (multiSelect_ == vbMultiSelectNone) {
         if (selected) {
             SetListIndex(index);
-        } else if (index == listIndex_) {
+        } else if (index == ListIndex()) {
             SetListIndex(-1);
         }
         return;
@@ -38,40 +38,27 @@ void ListBox::SetSelected(int index, bool selected) {
 }
 
 void ListBox::AddItem(const std::string& text, int index) {
-    newIndex_ = items_.add(text, index);
-    if (listIndex_ >= newIndex_) {
-        ++listIndex_;
-    }
+    items_.add(text, index);
     notify(Prop::Items);
 }
 
 void ListBox::RemoveItem(int index) {
     items_.removeAt(index);
-    if (listIndex_ == index) {
-        listIndex_ = -1;
-    } else if (listIndex_ > index) {
-        --listIndex_;
-    }
     notify(Prop::Items);
 }
 
 void ListBox::Clear() {
     items_.clear();
-    listIndex_ = -1;
-    newIndex_ = -1;
     notify(Prop::Items);
 }
 
 void ListBox::replaceItems(const std::vector<std::string>& entries) {
     const std::string selectedText = Text();
-    items_.clear();
-    for (const std::string& entry : entries) {
-        items_.add(entry);
-    }
-    newIndex_ = -1;
-    listIndex_ = selectedText.empty() ? -1 : items_.find(selectedText);
-    if (listIndex_ >= 0 && multiSelect_ == vbMultiSelectNone) {
-        items_.setSelected(listIndex_, true);
+    items_.assign(entries);
+    const int selectedIndex = selectedText.empty() ? -1 : items_.find(selectedText);
+    items_.setCurrent(selectedIndex);
+    if (selectedIndex >= 0 && multiSelect_ == vbMultiSelectNone) {
+        items_.setSelected(selectedIndex, true);
     }
     notify(Prop::Items);
     notify(Prop::ListIndex);
@@ -83,7 +70,7 @@ void ListBox::clickEntry(int index) {
         SetListIndex(index);
     } else {
         items_.setSelected(index, !items_.selected(index));
-        listIndex_ = index;
+        items_.setCurrent(index);
         notify(Prop::Selected);
         notify(Prop::ListIndex);
     }

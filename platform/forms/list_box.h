@@ -23,7 +23,7 @@ class ListBox : public Designed<ListBox> {
     int MultiSelect() const { return multiSelect_; }
     const std::string& List(int index) const { return items_.text(index); }
     int ListCount() const { return items_.count(); }
-    int ListIndex() const { return listIndex_; }
+    int ListIndex() const { return items_.current(); }
     // -1 .. ListCount-1, else 380. Single select: that entry alone is selected. No Click.
     void SetListIndex(int index);
     std::string Text() const;  // the entry at ListIndex, "" when none
@@ -35,7 +35,7 @@ class ListBox : public Designed<ListBox> {
     void Clear();
     long ItemData(int index) const { return items_.itemData(index); }
     void SetItemData(int index, long data) { items_.setItemData(index, data); }
-    int NewIndex() const { return newIndex_; }
+    int NewIndex() const { return items_.addedLast(); }
 
     std::function<void()> Click;
     std::function<void()> DblClick;
@@ -71,8 +71,6 @@ class ListBox : public Designed<ListBox> {
 
     ListItems items_;
     int multiSelect_ = vbMultiSelectNone;
-    int listIndex_ = -1;
-    int newIndex_ = -1;
 };
 
 }  // namespace forms

@@ -20,13 +20,35 @@ int ListItems::add(const std::string& text, int index) {
             entries_.begin(), entries_.end(), text,
             [](const std::string& t, const Entry& e) { return runtime::compareNoCase(t, e.text) < 0; });
     }
-    const auto inserted = entries_.insert(position, Entry{text});
-    return static_cast<int>(inserted - entries_.begin());
+    addedLast_ = static_cast<int>(entries_.insert(position, Entry{text}) - entries_.begin());
+    if (current_ >= addedLast_) {
+        ++current_;
+    }
+    return addedLast_;
 }
 
 void ListItems::removeAt(int index) {
     at(index);
     entries_.erase(entries_.begin() + index);
+    if (current_ == index) {
+        current_ = -1;
+    } else if (current_ > index) {
+        --current_;
+    }
+}
+
+void ListItems::clear() {
+    entries_.clear();
+    current_ = -1;
+    addedLast_ = -1;
+}
+
+void ListItems::assign(const std::vector<std::string>& texts) {
+    clear();
+    for (const std::string& text : texts) {
+        add(text);
+    }
+    addedLast_ = -1;
 }
 
 const ListItems::Entry& ListItems::at(int index) const {

@@ -1,6 +1,7 @@
 #pragma once
-// The entries of a list box or combo box: text, item data and a selection mark each. A sorted list keeps its
-// entries in ascending order ignoring letter case, equal texts in the order they were added.
+// The entries of a list box or combo box: text, item data and a selection mark each, with the current entry
+// and the one added last kept on their entries as entries come and go. A sorted list keeps its entries in
+// ascending order ignoring letter case, equal texts in the order they were added.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,11 +14,20 @@ class ListItems {
     void setSorted(bool sorted) { sorted_ = sorted; }
 
     // Adds an entry and returns its index: at `index` when given (-1: at the end, or in order when sorted);
-    // error 5 when the index lies outside 0..count.
+    // error 5 when the index lies outside 0..count. The current entry stays current; the new one is the one
+    // added last.
     int add(const std::string& text, int index = -1);
-    void removeAt(int index);  // 381 out of range
-    void clear() { entries_.clear(); }
+    void removeAt(int index);  // 381 out of range; when it was the current entry, none is current
+    void clear();              // no entries, none current, none added last
+    // Replaces the entries; none is current and none added last.
+    void assign(const std::vector<std::string>& texts);
     int count() const { return static_cast<int>(entries_.size()); }
+
+    // The current entry (ListIndex) and the entry added last (NewIndex): -1 for none. The caller checks the
+    // index it makes current.
+    int current() const { return current_; }
+    void setCurrent(int index) { current_ = index; }
+    int addedLast() const { return addedLast_; }
 
     // 381 when the index is out of range.
     const std::string& text(int index) const;
@@ -42,6 +52,8 @@ class ListItems {
 
     bool sorted_ = false;
     std::vector<Entry> entries_;
+    int current_ = -1;
+    int addedLast_ = -1;
 };
 
 }  // namespace forms

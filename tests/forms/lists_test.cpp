@@ -113,6 +113,22 @@ TEST_F(Lists, MultiSelectClicksToggleAndSelCountCounts) {
     EXPECT_EQ(w.lstNames.ListIndex(), -1);
 }
 
+TEST_F(Lists, TheCurrentEntryStaysOnItsEntryAsEntriesComeAndGo) {
+    auto& w = window();
+    for (const char* text : {"First", "Second", "Third"}) {
+        w.lstSingle.AddItem(text);
+    }
+    w.lstSingle.SetListIndex(1);
+    w.lstSingle.AddItem("Zero", 0);
+    EXPECT_EQ(w.lstSingle.ListIndex(), 2);
+    EXPECT_EQ(w.lstSingle.NewIndex(), 0);
+    w.lstSingle.RemoveItem(0);
+    EXPECT_EQ(w.lstSingle.Text(), "Second");
+    w.lstSingle.RemoveItem(1);
+    EXPECT_EQ(w.lstSingle.ListIndex(), -1);
+    EXPECT_EQ(w.cmbType.NewIndex(), -1);  // the design entries count as none added
+}
+
 TEST_F(Lists, OutOfRangeIndexesRaiseTheirNumbers) {
     auto& w = window();
     w.lstSingle.AddItem("Only");

@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_convert.h"
@@ -50,9 +51,10 @@ class PageView : public QWidget {
 
 namespace {
 
-QPushButton* toolButton(const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setAutoDefault(false);
+QToolButton* toolButton(const QString& caption, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return button;
 }
 
@@ -74,9 +76,9 @@ PreviewWindow::PreviewWindow(const report::Preview& preview)
         zoom_->addItem(QString::number(percent) + QLatin1Char('%'), percent / 100.0);
     }
     zoom_->setCurrentIndex(2);
-    QPushButton* print = toolButton(QStringLiteral("&Print..."), this);
-    QPushButton* pdf = toolButton(QStringLiteral("Save as P&DF..."), this);
-    QPushButton* close = toolButton(QStringLiteral("&Close"), this);
+    QToolButton* print = toolButton(QStringLiteral("&Print..."), this);
+    QToolButton* pdf = toolButton(QStringLiteral("Save as P&DF..."), this);
+    QToolButton* close = toolButton(QStringLiteral("&Close"), this);
 
     auto* tools = new QHBoxLayout;
     for (QWidget* widget :
@@ -91,18 +93,20 @@ PreviewWindow::PreviewWindow(const report::Preview& preview)
     scroller_->setAlignment(Qt::AlignHCenter);
     scroller_->setBackgroundRole(QPalette::Dark);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(
+        QLayout::SetNoConstraint);  // the run's size holds even when the tools are cramped
     layout->addLayout(tools);
     layout->addWidget(scroller_, 1);
 
-    QObject::connect(first_, &QPushButton::clicked, this, [this] { showPage(0); });
-    QObject::connect(previous_, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
-    QObject::connect(next_, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
-    QObject::connect(last_, &QPushButton::clicked, this, [this] { showPage(pageCount() - 1); });
+    QObject::connect(first_, &QToolButton::clicked, this, [this] { showPage(0); });
+    QObject::connect(previous_, &QToolButton::clicked, this, [this] { showPage(page_ - 1); });
+    QObject::connect(next_, &QToolButton::clicked, this, [this] { showPage(page_ + 1); });
+    QObject::connect(last_, &QToolButton::clicked, this, [this] { showPage(pageCount() - 1); });
     QObject::connect(zoom_, &QComboBox::activated, this,
                      [this] { setZoom(zoom_->currentData().toDouble()); });
-    QObject::connect(print, &QPushButton::clicked, this, [this] { this->print(); });
-    QObject::connect(pdf, &QPushButton::clicked, this, [this] { askAndSavePdf(); });
-    QObject::connect(close, &QPushButton::clicked, this, &QWidget::close);
+    QObject::connect(print, &QToolButton::clicked, this, [this] { this->print(); });
+    QObject::connect(pdf, &QToolButton::clicked, this, [this] { askAndSavePdf(); });
+    QObject::connect(close, &QToolButton::clicked, this, &QWidget::close);
     setAttribute(Qt::WA_DeleteOnClose);
     showPage(0);
     placeOnScreen(preview);

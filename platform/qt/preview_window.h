@@ -4,8 +4,8 @@
 // immutable page model of the run.
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QWidget>
 #include <memory>
 
@@ -37,10 +37,10 @@ class PreviewWindow : public QWidget {
     PageView* view_;
     QScrollArea* scroller_;
     QLabel* pageLabel_;
-    QPushButton* first_;
-    QPushButton* previous_;
-    QPushButton* next_;
-    QPushButton* last_;
+    QToolButton* first_;
+    QToolButton* previous_;
+    QToolButton* next_;
+    QToolButton* last_;
     QComboBox* zoom_;
 };
 

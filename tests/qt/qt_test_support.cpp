@@ -1,6 +1,7 @@
 #include "tests/qt/qt_test_support.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -56,6 +57,12 @@ void whenModalAppears(std::function<void(QWidget&)> act, int timeoutMs) {
         }
     });
     poll->start(10);
+}
+
+bool savePicture(QWidget& window, const std::string& name) {
+    const QDir screens(QCoreApplication::applicationDirPath() + QStringLiteral("/screens"));
+    screens.mkpath(QStringLiteral("."));
+    return window.grab().save(screens.filePath(qtui::toQt(name) + QStringLiteral(".png")));
 }
 
 QImage demoPicture() {

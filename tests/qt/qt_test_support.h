@@ -36,6 +36,10 @@ class QtSandbox {
 // the event loop that runs it. Polls until then, or gives up after the timeout.
 void whenModalAppears(std::function<void(QWidget&)> act, int timeoutMs = 5000);
 
+// Saves what a window shows as <test program's folder>/screens/<name>.png (the sandbox's folder is gone after
+// the test); false when it cannot be written.
+bool savePicture(QWidget& window, const std::string& name);
+
 // A small picture for the demo ledger's image (saved as demo.bmp in the sandbox).
 QImage demoPicture();
 

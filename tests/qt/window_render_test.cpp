@@ -102,15 +102,6 @@ void checkControls(qtui::QtBackend& qt, forms::Form& form) {
     }
 }
 
-// Beside the test program (the sandbox's folder is gone after the test).
-void savePicture(QWidget& window, const std::string& className) {
-    const QDir screens(QCoreApplication::applicationDirPath() + QStringLiteral("/screens"));
-    screens.mkpath(QStringLiteral("."));
-    const QPixmap picture = window.grab();
-    EXPECT_TRUE(picture.save(screens.filePath(qtui::toQt(className) + QStringLiteral(".png"))))
-        << picture.width() << "x" << picture.height() << " visible " << window.isVisible();
-}
-
 // While it lives, a message box or modal window that a window's load brings up is answered or closed, so
 // rendering goes on.
 class DialogDismisser {
@@ -158,7 +149,7 @@ void renderWindow(const std::string& className) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(qtui::fromQt(window->windowTitle()), form->Caption());
     checkControls(sandbox.qt(), *form);
-    savePicture(*window, className);
+    EXPECT_TRUE(savePicture(*window, className));
 }
 
 TEST(QtWindows, EveryWindowClassBecomesAQtWindowWithEachControlAtItsPlace) {

@@ -1,7 +1,6 @@
 #include "platform/forms/combo_box.h"
 
 #include "platform/forms/errors.h"
-#include "platform/forms/form.h"
 #include "platform/runtime/error.h"
 
 namespace forms {
@@ -10,7 +9,7 @@ ComboBox::ComboBox(Form* form, std::string name, int index)
     : ComboBox(form, ControlKind::ComboBox, std::move(name), index) {}
 
 ComboBox::ComboBox(Form* form, ControlKind kind, std::string name, int index)
-    : Designed<ComboBox>(form, kind, std::move(name), index) {}
+    : Designed<ComboBox, TextEntry>(form, kind, std::move(name), index) {}
 
 void ComboBox::replaceItems(const std::vector<std::string>& entries) {
     items_.assign(entries);
@@ -19,16 +18,9 @@ void ComboBox::replaceItems(const std::vector<std::string>& entries) {
     notify(Prop::ListIndex);
 }
 
-void ComboBox::changeText(const EditableText& edited) {
-    const bool differs = edited.text != edit_.text;
-    edit_ = edited;
-    notify(Prop::Text);
-    if (differs) {
-        noteEdit();
-        if (Change) {
-            Change();
-        }
-    }
+void ComboBox::changeTypedText(const EditableText& edited) {
+    setListIndexQuietly(-1);
+    changeText(edited);
 }
 
 void ComboBox::setListIndexQuietly(int index) {
@@ -48,9 +40,7 @@ void ComboBox::SetText(const std::string& text) {
         return;
     }
     setListIndexQuietly(found);
-    if (text != edit_.text) {
-        changeText(EditableText{text, 0, 0});
-    }
+    replaceText(text);
 }
 
 void ComboBox::setDisplayed(const std::string& text) {
@@ -67,10 +57,7 @@ void ComboBox::SetListIndex(int index) {
         runtime::raise(runtime::err::InvalidPropertyValue);
     }
     setListIndexQuietly(index);
-    const std::string text = index >= 0 ? items_.text(index) : std::string();
-    if (text != edit_.text) {
-        changeText(EditableText{text, 0, 0});
-    }
+    replaceText(index >= 0 ? items_.text(index) : std::string());
 }
 
 void ComboBox::AddItem(const std::string& text, int index) {
@@ -125,15 +112,9 @@ void ComboBox::keyPressed(int keyAscii) {
         return;
     }
     EditableText edited = edit_;
-    if (keyAscii == 8) {
-        edited.backspace();
-    } else if (keyAscii < 32) {
-        return;
-    } else {
-        edited.replaceSelection(textOfKey(keyAscii));
+    if (edited.typeKey(keyAscii)) {
+        changeTypedText(edited);
     }
-    setListIndexQuietly(-1);
-    changeText(edited);
 }
 
 void ComboBox::userType(const std::string& typed) {
@@ -141,11 +122,7 @@ void ComboBox::userType(const std::string& typed) {
         refuse("typing", "it is a drop-down list");
         return;
     }
-    userFocus();
-    edit_.select(edit_.length(), 0);
-    for (int key : keysOf(typed)) {
-        Parent().userKeyPress(key);
-    }
+    typeAtEnd(typed);
 }
 
 void ComboBox::userTypeOver(const std::string& typed) {
@@ -153,20 +130,7 @@ void ComboBox::userTypeOver(const std::string& typed) {
         refuse("typing", "it is a drop-down list");
         return;
     }
-    userAction("select all", [this] {
-        takeFocus();
-        edit_.selectAll();
-    });
-    if (typed.empty()) {
-        userAction("delete", [this] {
-            setListIndexQuietly(-1);
-            changeText(EditableText{});
-        });
-        return;
-    }
-    for (int key : keysOf(typed)) {
-        Parent().userKeyPress(key);
-    }
+    typeOverAll(typed);
 }
 
 void ComboBox::userEdited(const std::string& text) {
@@ -174,12 +138,7 @@ void ComboBox::userEdited(const std::string& text) {
         refuse("typing", "it is a drop-down list");
         return;
     }
-    userAction("edit", [this, &text] {
-        setListIndexQuietly(-1);
-        EditableText edited{text, 0, 0};
-        edited.select(edited.length(), 0);
-        changeText(edited);
-    });
+    userAction("edit", [this, &text] { widgetEdited(text); });
 }
 
 ComboBox& ComboBox::dropDownList() {

@@ -4,23 +4,20 @@
 #include <functional>
 #include <string>
 
-#include "platform/forms/bound.h"
-#include "platform/forms/control.h"
 #include "platform/forms/list_items.h"
-#include "platform/forms/text_editing.h"
+#include "platform/forms/text_entry.h"
 
 namespace forms {
 
 inline constexpr int vbComboDropdown = 0;
 inline constexpr int vbComboDropdownList = 2;
 
-class ComboBox : public Designed<ComboBox>, public Bound {
+class ComboBox : public Designed<ComboBox, TextEntry> {
   public:
     ComboBox(Form* form, std::string name, int index = -1);
 
     int Style() const { return style_; }
     bool Sorted() const { return items_.sorted(); }
-    const std::string& Text() const { return edit_.text; }
     // Style 0: any text (the entry of that text becomes current, if any). Style 2: selects the entry of that
     // text, "" clears, any other text fails with 383. Raises Change when the text differs.
     void SetText(const std::string& text);
@@ -36,7 +33,6 @@ class ComboBox : public Designed<ComboBox>, public Bound {
     int NewIndex() const { return items_.addedLast(); }  // index of the entry added last
 
     std::function<void()> Click;
-    std::function<void()> Change;
 
     // --- user actions ---
     // Picks an entry from the drop-down: the focus moves here, the text becomes the entry's, then Click.
@@ -47,11 +43,7 @@ class ComboBox : public Designed<ComboBox>, public Bound {
     void userTypeOver(const std::string& typed);
     void userEdited(const std::string& text);  // a backend's widget changed the typed text itself
 
-    bool TakesFocus() const override { return true; }
     void keyPressed(int keyAscii) override;
-    Bound* asBound() override { return this; }
-    std::string displayed() const override { return edit_.text; }
-    std::string displayFor(const runtime::Variant& value) const override { return value.toText(); }
 
     // --- design ---
     ComboBox& dropDownList();
@@ -62,16 +54,16 @@ class ComboBox : public Designed<ComboBox>, public Bound {
   protected:
     ComboBox(Form* form, ControlKind kind, std::string name, int index);
     void setDisplayed(const std::string& text) override;
+    // Typing leaves no entry current.
+    void changeTypedText(const EditableText& edited) override;
     // Replaces the entries, keeping the text; the entry of that text becomes current.
     void replaceItems(const std::vector<std::string>& entries);
 
   private:
-    void changeText(const EditableText& edited);
     void setListIndexQuietly(int index);
 
     int style_ = vbComboDropdown;
     ListItems items_;
-    EditableText edit_;
 };
 
 }  // namespace forms

@@ -191,48 +191,49 @@ class Control {
     int containerPage_ = -1;
 };
 
-// Chainable design setters shared by every control kind; each kind adds its own (caption, text, ...).
-template <class Self>
-class Designed : public Control {
+// Chainable design setters shared by every control kind; each kind adds its own (caption, text, ...). Base is
+// Control, or a part several kinds share (TextEntry).
+template <class Self, class Base = Control>
+class Designed : public Base {
   public:
-    using Control::Control;
+    using Base::Base;
 
     Self& at(double left, double top, double width, double height) {
-        designAt({left, top, width, height});
+        this->designAt({left, top, width, height});
         return self();
     }
     Self& font(std::string name, double size, bool bold = false, bool italic = false) {
-        designFont({std::move(name), size, bold, italic});
+        this->designFont({std::move(name), size, bold, italic});
         return self();
     }
     Self& tab(int index) {
-        designTabIndex(index);
+        this->designTabIndex(index);
         return self();
     }
     Self& noTabStop() {
-        designTabStop(false);
+        this->designTabStop(false);
         return self();
     }
     Self& hidden() {
-        designVisible(false);
+        this->designVisible(false);
         return self();
     }
     Self& disabled() {
-        designEnabled(false);
+        this->designEnabled(false);
         return self();
     }
     Self& colors(long fore, long back) {
-        designColors(fore, back);
+        this->designColors(fore, back);
         return self();
     }
     // Inside a frame.
     Self& in(Control& frame) {
-        designContainer(frame, -1);
+        this->designContainer(frame, -1);
         return self();
     }
     // On a page of a tab control.
     Self& onPage(Control& tabControl, int page) {
-        designContainer(tabControl, page);
+        this->designContainer(tabControl, page);
         return self();
     }
 

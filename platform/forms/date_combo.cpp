@@ -1,29 +1,9 @@
 #include "platform/forms/date_combo.h"
 
-#include "platform/forms/form.h"
-
 namespace forms {
 
 DateCombo::DateCombo(Form* form, std::string name, int index)
-    : Designed<DateCombo>(form, ControlKind::DateCombo, std::move(name), index) {}
-
-void DateCombo::changeText(const EditableText& edited) {
-    const bool differs = edited.text != edit_.text;
-    edit_ = edited;
-    notify(Prop::Text);
-    if (differs) {
-        noteEdit();
-        if (Change) {
-            Change();
-        }
-    }
-}
-
-void DateCombo::SetText(const std::string& text) {
-    if (text != edit_.text) {
-        changeText(EditableText{text, 0, 0});
-    }
-}
+    : Designed<DateCombo, TextEntry>(form, ControlKind::DateCombo, std::move(name), index) {}
 
 runtime::Date DateCombo::DropDownDate() const {
     return runtime::Date::parseUs(edit_.text).value_or(runtime::Date::today());
@@ -38,35 +18,8 @@ std::string DateCombo::displayFor(const runtime::Variant& value) const {
 
 void DateCombo::keyPressed(int keyAscii) {
     EditableText edited = edit_;
-    if (keyAscii == 8) {
-        edited.backspace();
-    } else if (keyAscii < 32) {
-        return;
-    } else {
-        edited.replaceSelection(textOfKey(keyAscii));
-    }
-    changeText(edited);
-}
-
-void DateCombo::userType(const std::string& typed) {
-    userFocus();
-    edit_.select(edit_.length(), 0);
-    for (int key : keysOf(typed)) {
-        Parent().userKeyPress(key);
-    }
-}
-
-void DateCombo::userTypeOver(const std::string& typed) {
-    userAction("select all", [this] {
-        takeFocus();
-        edit_.selectAll();
-    });
-    if (typed.empty()) {
-        userAction("delete", [this] { changeText(EditableText{}); });
-        return;
-    }
-    for (int key : keysOf(typed)) {
-        Parent().userKeyPress(key);
+    if (edited.typeKey(keyAscii)) {
+        changeText(edited);
     }
 }
 
@@ -86,11 +39,7 @@ void DateCombo::userPickDate(runtime::Date day) {
 }
 
 void DateCombo::userEdited(const std::string& text) {
-    userAction("edit", [this, &text] {
-        EditableText edited{text, 0, 0};
-        edited.select(edited.length(), 0);
-        changeText(edited);
-    });
+    userAction("edit", [this, &text] { widgetEdited(text); });
 }
 
 DateCombo& DateCombo::bind(DataControl& source, std::string field) {

@@ -5,46 +5,31 @@
 #include <functional>
 #include <string>
 
-#include "platform/forms/bound.h"
-#include "platform/forms/control.h"
-#include "platform/forms/text_editing.h"
+#include "platform/forms/text_entry.h"
 #include "platform/runtime/date.h"
 
 namespace forms {
 
-class DateCombo : public Designed<DateCombo>, public Bound {
+class DateCombo : public Designed<DateCombo, TextEntry> {
   public:
     DateCombo(Form* form, std::string name, int index = -1);
 
-    const std::string& Text() const { return edit_.text; }
-    void SetText(const std::string& text);  // Change when it differs
+    void SetText(const std::string& text) { replaceText(text); }  // Change when it differs
     // The day the drop-down opens on: the field's date, else today.
     runtime::Date DropDownDate() const;
 
-    std::function<void()> Change;
     std::function<void()> Click;
 
     // --- user actions ---
-    void userType(const std::string& typed);      // at the end of the text, through the key preview
-    void userTypeOver(const std::string& typed);  // replaces the whole text
-    void userPickDate(runtime::Date day);         // the drop-down: Text "03/15/2024", Change, Click
-    void userEdited(const std::string& text);     // a backend's widget changed the text itself
+    void userType(const std::string& typed) { typeAtEnd(typed); }  // at the end, through the key preview
+    void userTypeOver(const std::string& typed) { typeOverAll(typed); }  // replaces the whole text
+    void userPickDate(runtime::Date day);      // the drop-down: Text "03/15/2024", Change, Click
+    void userEdited(const std::string& text);  // a backend's widget changed the text itself
 
-    bool TakesFocus() const override { return true; }
     void keyPressed(int keyAscii) override;
-    Bound* asBound() override { return this; }
-    std::string displayed() const override { return edit_.text; }
     std::string displayFor(const runtime::Variant& value) const override;
 
     DateCombo& bind(DataControl& source, std::string field);
-
-  protected:
-    void setDisplayed(const std::string& text) override { SetText(text); }
-
-  private:
-    void changeText(const EditableText& edited);
-
-    EditableText edit_;
 };
 
 }  // namespace forms

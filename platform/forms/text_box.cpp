@@ -1,31 +1,11 @@
 #include "platform/forms/text_box.h"
 
-#include "platform/forms/form.h"
 #include "platform/runtime/error.h"
 
 namespace forms {
 
 TextBox::TextBox(Form* form, std::string name, int index)
-    : Designed<TextBox>(form, ControlKind::TextBox, std::move(name), index) {}
-
-void TextBox::changeText(const EditableText& edited) {
-    const bool differs = edited.text != edit_.text;
-    edit_ = edited;
-    notify(Prop::Text);
-    if (differs) {
-        noteEdit();
-        if (Change) {
-            Change();
-        }
-    }
-}
-
-void TextBox::SetText(const std::string& text) {
-    if (text == edit_.text) {
-        return;
-    }
-    changeText(EditableText{text, 0, 0});
-}
+    : Designed<TextBox, TextEntry>(form, ControlKind::TextBox, std::move(name), index) {}
 
 void TextBox::SetMaxLength(int maxLength) {
     if (maxLength < 0) {
@@ -62,26 +42,18 @@ void TextBox::SetSelText(const std::string& text) {
     changeText(edited);
 }
 
-std::string TextBox::displayFor(const runtime::Variant& value) const {
-    return value.toText();
-}
-
 void TextBox::keyPressed(int keyAscii) {
     if (locked_) {
         return;
     }
     EditableText edited = edit_;
-    if (keyAscii == 8) {
-        edited.backspace();
-    } else if (keyAscii == 13) {
+    if (keyAscii == 13) {
         if (!multiLine_) {
             return;
         }
         edited.replaceSelection("\r\n");
-    } else if (keyAscii < 32) {
+    } else if (!edited.typeKey(keyAscii, maxLength_)) {
         return;
-    } else {
-        edited.replaceSelection(textOfKey(keyAscii), maxLength_);
     }
     changeText(edited);
 }
@@ -92,9 +64,7 @@ void TextBox::userType(const std::string& typed) {
         return;
     }
     userFocus();
-    for (int key : keysOf(typed)) {
-        Parent().userKeyPress(key);
-    }
+    typeKeys(typed);
 }
 
 void TextBox::userTypeOver(const std::string& typed) {
@@ -127,12 +97,7 @@ void TextBox::userEdited(const std::string& text) {
         refuse("editing", "it is locked");
         return;
     }
-    userAction("edit", [this, &text] {
-        EditableText edited = edit_;
-        edited.text = text;
-        edited.select(edited.length(), 0);
-        changeText(edited);
-    });
+    userAction("edit", [this, &text] { widgetEdited(text); });
 }
 
 TextBox& TextBox::text(std::string text) {

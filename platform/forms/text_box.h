@@ -1,11 +1,8 @@
 #pragma once
 // Text box: one line or several, a length limit for typing, read-only (Locked), a selection, and binding.
-#include <functional>
 #include <string>
 
-#include "platform/forms/bound.h"
-#include "platform/forms/control.h"
-#include "platform/forms/text_editing.h"
+#include "platform/forms/text_entry.h"
 
 namespace forms {
 
@@ -14,13 +11,12 @@ inline constexpr int vbHorizontal = 1;
 inline constexpr int vbVertical = 2;
 inline constexpr int vbBoth = 3;
 
-class TextBox : public Designed<TextBox>, public Bound {
+class TextBox : public Designed<TextBox, TextEntry> {
   public:
     TextBox(Form* form, std::string name, int index = -1);
 
-    const std::string& Text() const { return edit_.text; }
     // Raises Change when the text differs; marks a bound box changed.
-    void SetText(const std::string& text);
+    void SetText(const std::string& text) { replaceText(text); }
     int MaxLength() const { return maxLength_; }  // limits typing only; 0 = none
     void SetMaxLength(int maxLength);
     bool Locked() const { return locked_; }
@@ -34,8 +30,6 @@ class TextBox : public Designed<TextBox>, public Bound {
     std::string SelText() const { return edit_.selectedText(); }
     void SetSelText(const std::string& text);
 
-    std::function<void()> Change;
-
     // --- user actions ---
     // Focuses the box and types each character at the caret: a key press through the window's key preview,
     // then the text and its Change. Refused on a locked box.
@@ -46,11 +40,7 @@ class TextBox : public Designed<TextBox>, public Bound {
     // A backend's widget edited the text itself (after the key preview).
     void userEdited(const std::string& text);
 
-    bool TakesFocus() const override { return true; }
     void keyPressed(int keyAscii) override;
-    Bound* asBound() override { return this; }
-    std::string displayed() const override { return edit_.text; }
-    std::string displayFor(const runtime::Variant& value) const override;
 
     // --- design ---
     TextBox& text(std::string text);
@@ -59,13 +49,7 @@ class TextBox : public Designed<TextBox>, public Bound {
     TextBox& multiLine(int scrollBars = vbSBNone);
     TextBox& bind(DataControl& source, std::string field);
 
-  protected:
-    void setDisplayed(const std::string& text) override { SetText(text); }
-
   private:
-    void changeText(const EditableText& edited);
-
-    EditableText edit_;
     int maxLength_ = 0;
     bool locked_ = false;
     bool multiLine_ = false;

@@ -42,6 +42,17 @@ void EditableText::backspace() {
     replaceSelection("");
 }
 
+bool EditableText::typeKey(int keyAscii, int maxLength) {
+    if (keyAscii == 8) {
+        backspace();
+    } else if (keyAscii < 32) {
+        return false;
+    } else {
+        replaceSelection(textOfKey(keyAscii), maxLength);
+    }
+    return true;
+}
+
 void EditableText::selectAll() {
     select(0, length());
 }

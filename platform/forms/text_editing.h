@@ -16,6 +16,9 @@ struct EditableText {
     // Replaces the selection; the caret goes after the new text. maxLength > 0 cuts what would not fit.
     void replaceSelection(std::string_view with, int maxLength = 0);
     void backspace();  // deletes the selection, else the character before the caret
+    // A typed key: backspace (8) as above, a character replaces the selection (maxLength as above); false,
+    // and nothing changed, for any other control key.
+    bool typeKey(int keyAscii, int maxLength = 0);
     void selectAll();
     void select(int start, int length);  // clamped to the text
 };

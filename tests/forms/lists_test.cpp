@@ -152,6 +152,19 @@ TEST_F(Lists, PickingRaisesClickTypingRaisesChangeOnly) {
     EXPECT_EQ(w.cmbValue.ListIndex(), 0);
 }
 
+TEST_F(Lists, ABackspaceOrAnEditInTheBackendsWidgetIsTypingToo) {
+    auto& w = window();
+    w.cmbValue.AddItem("Troop 12");
+    w.cmbValue.userPick("Troop 12");
+    w.cmbValue.userType("\b");
+    EXPECT_EQ(w.cmbValue.ListIndex(), -1);
+    w.cmbValue.userPick("Troop 12");
+    w.cmbValue.userEdited("Troop 7");
+    EXPECT_EQ(w.cmbValue.ListIndex(), -1);
+    EXPECT_EQ(w.events, (std::vector<std::string>{"cmbValue Click Troop 12", "cmbValue Change Troop 1",
+                                                  "cmbValue Click Troop 12", "cmbValue Change Troop 7"}));
+}
+
 TEST_F(Lists, ADropDownListTakesOnlyItsEntries) {
     auto& w = window();
     w.cmbType.SetText("hike date");

@@ -1,5 +1,7 @@
 #include "platform/report/template_parser.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "platform/report/expression_parser.h"
@@ -137,19 +139,13 @@ class TemplateParser {
         if (!t.labels) {
             opener.fail("'label' needs a 'labels' stock first");
         }
-        while (true) {
-            TokenCursor cursor(nextLine(opener));
-            const std::string word = keyword(cursor);
-            if (word == "end") {
-                cursor.expectEnd();
-                return;
-            }
+        linesToEnd(opener, [&t](const std::string& word, TokenCursor& cursor) {
             if (word != "line" && word != "lines") {
                 cursor.fail("a label holds 'line' and 'lines'");
             }
             t.labels->lines.push_back({cursor.line(), parseExpression(cursor), word == "lines"});
             cursor.expectEnd();
-        }
+        });
     }
 
     void check(const Template& t) const {
@@ -204,13 +200,7 @@ class TemplateParser {
                 cursor.fail("unknown group option '" + option + "'");
             }
         }
-        while (true) {
-            TokenCursor inner(nextLine(cursor));
-            const std::string word = keyword(inner);
-            if (word == "end") {
-                inner.expectEnd();
-                return g;
-            }
+        linesToEnd(cursor, [this, &g](const std::string& word, TokenCursor& inner) {
             if (word == "header") {
                 g.header = band(inner);
             } else if (word == "footer") {
@@ -218,7 +208,8 @@ class TemplateParser {
             } else {
                 inner.fail("a group holds 'header' and 'footer'");
             }
-        }
+        });
+        return g;
     }
 
     void detail(Block& block, TokenCursor& cursor) {
@@ -264,13 +255,7 @@ class TemplateParser {
         if (c.childColumn.empty()) {
             cursor.fail("a child needs 'link'");
         }
-        while (true) {
-            TokenCursor inner(nextLine(cursor));
-            const std::string word = keyword(inner);
-            if (word == "end") {
-                inner.expectEnd();
-                break;
-            }
+        linesToEnd(cursor, [this, &c](const std::string& word, TokenCursor& inner) {
             if (word == "header") {
                 c.block.header = band(inner);
             } else if (word == "footer") {
@@ -278,7 +263,7 @@ class TemplateParser {
             } else if (!blockStatement(c.block, word, inner)) {
                 inner.fail("unknown statement in a child '" + word + "'");
             }
-        }
+        });
         if (!c.block.detail.present) {
             cursor.fail("a child needs a 'detail'");
         }
@@ -353,19 +338,13 @@ class TemplateParser {
             row.when = parseExpression(opener);
         }
         opener.expectEnd();
-        while (true) {
-            TokenCursor cursor(nextLine(opener));
-            const std::string word = keyword(cursor);
-            if (word == "end") {
-                cursor.expectEnd();
-                break;
-            }
+        linesToEnd(opener, [this, &row](const std::string& word, TokenCursor& cursor) {
             if (word != "text" && word != "check" && word != "box" && word != "rule") {
                 cursor.fail("a row holds text, check, box and rule cells");
             }
             row.cells.push_back(cell(word, cursor));
             cursor.expectEnd();
-        }
+        });
         if (row.cells.empty()) {
             opener.fail("an empty row");
         }
@@ -442,36 +421,45 @@ class TemplateParser {
         return lines_[pos_++];
     }
 
-    static std::string keyword(TokenCursor& cursor) {
-        const TemplateToken& token = cursor.take();
-        if (token.type != TokenType::Word) {
-            cursor.fail("expected a word");
+    // Reads the lines of a block up to its "end" line, handing each line's first word and the rest of the
+    // line to `statement`.
+    template <class Statement>
+    void linesToEnd(const TokenCursor& opener, Statement statement) {
+        while (true) {
+            TokenCursor cursor(nextLine(opener));
+            const std::string word = keyword(cursor);
+            if (word == "end") {
+                cursor.expectEnd();
+                return;
+            }
+            statement(word, cursor);
         }
-        return runtime::LCase(token.text);
+    }
+
+    // The text of the next token, which must be of one of the types; otherwise the line fails "expected ...".
+    static std::string tokenText(TokenCursor& cursor, std::initializer_list<TokenType> types,
+                                 std::string_view expected) {
+        const TemplateToken& token = cursor.take();
+        if (std::find(types.begin(), types.end(), token.type) == types.end()) {
+            cursor.fail("expected " + std::string(expected));
+        }
+        return token.text;
+    }
+
+    static std::string keyword(TokenCursor& cursor) {
+        return runtime::LCase(tokenText(cursor, {TokenType::Word}, "a word"));
     }
 
     static std::string name(TokenCursor& cursor) {
-        const TemplateToken& token = cursor.take();
-        if (token.type != TokenType::Word && token.type != TokenType::Name) {
-            cursor.fail("expected a name");
-        }
-        return token.text;
+        return tokenText(cursor, {TokenType::Word, TokenType::Name}, "a name");
     }
 
     static std::string tableName(TokenCursor& cursor) {
-        const TemplateToken& token = cursor.take();
-        if (token.type != TokenType::Name) {
-            cursor.fail("expected a [table name]");
-        }
-        return token.text;
+        return tokenText(cursor, {TokenType::Name}, "a [table name]");
     }
 
     static std::string text(TokenCursor& cursor) {
-        const TemplateToken& token = cursor.take();
-        if (token.type != TokenType::Text) {
-            cursor.fail("expected a \"text\"");
-        }
-        return token.text;
+        return tokenText(cursor, {TokenType::Text}, "a \"text\"");
     }
 
     static double measure(TokenCursor& cursor) {

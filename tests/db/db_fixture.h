@@ -10,19 +10,11 @@
 #include "platform/db/database.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
+#include "tests/support/error_number.h"
 
 namespace dbtest {
 
-// The error number a statement raises, 0 when it raises none.
-template <class Work>
-int errorOf(Work&& work) {
-    try {
-        work();
-    } catch (const runtime::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 inline void addFields(db::TableDef& table, std::initializer_list<db::FieldDef> fields) {
     for (const db::FieldDef& field : fields) {

@@ -6,6 +6,7 @@
 
 #include "platform/db/dialect.h"
 #include "platform/runtime/error.h"
+#include "tests/support/error_number.h"
 
 namespace {
 
@@ -196,12 +197,7 @@ TEST(DialectTest, OtherStatementKindsNameTheirTable) {
 }
 
 int errorNumberOf(void (*run)(const char*), const char* text) {
-    try {
-        run(text);
-    } catch (const runtime::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
+    return testsupport::errorOf([&] { run(text); });
 }
 
 void runStatement(const char* text) {

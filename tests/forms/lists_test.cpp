@@ -8,6 +8,7 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/list_box.h"
 #include "platform/runtime/error.h"
+#include "tests/support/error_number.h"
 #include "tests/support/sandbox.h"
 
 namespace {
@@ -44,14 +45,7 @@ std::vector<std::string> entries(const forms::ComboBox& combo) {
     return texts;
 }
 
-int errorOf(const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const runtime::RuntimeError& error) {
-        return error.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 class Lists : public ::testing::Test {
   protected:

@@ -13,20 +13,14 @@
 #include "platform/report/report.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
+#include "tests/support/error_number.h"
 #include "tests/support/sandbox.h"
 
 namespace {
 
 using forms::Forms;
 
-int errorOf(const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const runtime::RuntimeError& error) {
-        return error.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 class frmFiles : public forms::Form {
   public:

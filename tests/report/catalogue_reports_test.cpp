@@ -9,6 +9,7 @@
 #include "platform/runtime/error.h"
 #include "schema/delivered_database.h"
 #include "tests/report/report_test_support.h"
+#include "tests/support/error_number.h"
 
 namespace report {
 namespace {
@@ -90,14 +91,7 @@ TEST_F(CatalogueReports, TheNotepadPrintsItsLinesAsWrittenOrEmpty) {
 }
 
 TEST_F(CatalogueReports, AMissingTemplateOrDatabaseRaisesTheNumberTheWindowsShow) {
-    const auto errorOf = [this](const std::string& file) {
-        try {
-            run(file);
-        } catch (const runtime::RuntimeError& e) {
-            return e.number();
-        }
-        return 0;
-    };
+    const auto errorOf = [this](const std::string& file) { return testsupport::errorOf([&] { run(file); }); };
     std::filesystem::remove(folder.path() / "tryitreq.rpt");
     EXPECT_EQ(errorOf("tryitreq.rpt"), err::TemplateNotFound);
     std::filesystem::remove(folder.path() / "QUILRY.MDB");

@@ -10,6 +10,7 @@
 #include "platform/report/report_errors.h"
 #include "platform/runtime/error.h"
 #include "tests/report/report_test_support.h"
+#include "tests/support/error_number.h"
 
 namespace report {
 namespace {
@@ -30,12 +31,7 @@ class Layout : public ::testing::Test {
 
     int errorOf(const std::string& templateText, const std::vector<std::string>& parameters = {},
                 const std::vector<std::string>& sortFields = {}) {
-        try {
-            run(templateText, parameters, sortFields);
-        } catch (const runtime::RuntimeError& e) {
-            return e.number();
-        }
-        return 0;
+        return testsupport::errorOf([&] { run(templateText, parameters, sortFields); });
     }
 
     // The page (from 1) on which a text first appears, 0 when nowhere.

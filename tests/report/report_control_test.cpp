@@ -9,6 +9,7 @@
 #include "platform/report/report_errors.h"
 #include "platform/runtime/error.h"
 #include "tests/report/report_test_support.h"
+#include "tests/support/error_number.h"
 
 namespace report {
 namespace {
@@ -43,12 +44,7 @@ class ReportControl : public ::testing::Test {
     }
 
     int runError() {
-        try {
-            control.SetAction(1);
-        } catch (const runtime::RuntimeError& e) {
-            return e.number();
-        }
-        return 0;
+        return testsupport::errorOf([this] { control.SetAction(1); });
     }
 
     WorkingFolder folder;

@@ -5,20 +5,13 @@
 #include <fstream>
 
 #include "platform/runtime/error.h"
+#include "tests/support/error_number.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using runtime::RuntimeError;
 
-int errorNumberOf(const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 class FilesTest : public ::testing::Test {
   protected:
@@ -68,16 +61,15 @@ TEST_F(FilesTest, WritesCrLfAfterEveryLine) {
 
 TEST_F(FilesTest, MissingFilesAndFoldersRaiseTheirNumbers) {
     using namespace runtime::err;
-    EXPECT_EQ(errorNumberOf([&] { runtime::readLines(folder_ / "none.txt"); }), FileNotFound);
-    EXPECT_EQ(errorNumberOf([&] { runtime::readLines(folder_ / "nofolder" / "a.txt"); }), PathNotFound);
-    EXPECT_EQ(errorNumberOf([&] { runtime::readLines(folder_); }), FileNotFound);  // a folder is no file
-    EXPECT_EQ(errorNumberOf([&] { runtime::writeLines(folder_ / "nofolder" / "a.txt", {"x"}); }),
-              PathNotFound);
-    EXPECT_EQ(errorNumberOf([&] { runtime::writeLines(folder_, {"x"}); }), PathFileAccessError);
-    EXPECT_EQ(errorNumberOf([&] { runtime::copyFile(folder_ / "none", folder_ / "b"); }), FileNotFound);
-    EXPECT_EQ(errorNumberOf([&] { runtime::deleteFile(folder_ / "none"); }), FileNotFound);
-    EXPECT_EQ(errorNumberOf([&] { runtime::renameFile(folder_ / "none", folder_ / "b"); }), FileNotFound);
-    EXPECT_EQ(errorNumberOf([&] { runtime::setCurrentFolder(folder_ / "nofolder"); }), PathNotFound);
+    EXPECT_EQ(errorOf([&] { runtime::readLines(folder_ / "none.txt"); }), FileNotFound);
+    EXPECT_EQ(errorOf([&] { runtime::readLines(folder_ / "nofolder" / "a.txt"); }), PathNotFound);
+    EXPECT_EQ(errorOf([&] { runtime::readLines(folder_); }), FileNotFound);  // a folder is no file
+    EXPECT_EQ(errorOf([&] { runtime::writeLines(folder_ / "nofolder" / "a.txt", {"x"}); }), PathNotFound);
+    EXPECT_EQ(errorOf([&] { runtime::writeLines(folder_, {"x"}); }), PathFileAccessError);
+    EXPECT_EQ(errorOf([&] { runtime::copyFile(folder_ / "none", folder_ / "b"); }), FileNotFound);
+    EXPECT_EQ(errorOf([&] { runtime::deleteFile(folder_ / "none"); }), FileNotFound);
+    EXPECT_EQ(errorOf([&] { runtime::renameFile(folder_ / "none", folder_ / "b"); }), FileNotFound);
+    EXPECT_EQ(errorOf([&] { runtime::setCurrentFolder(folder_ / "nofolder"); }), PathNotFound);
 }
 
 TEST_F(FilesTest, CopyDeleteAndRenameReplaceTargets) {

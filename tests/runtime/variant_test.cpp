@@ -2,22 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/error_number.h"
+
 namespace {
 
 using runtime::Currency;
 using runtime::Date;
-using runtime::RuntimeError;
 using runtime::Variant;
 using runtime::VarKind;
 
-int errorNumberOf(const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 TEST(VariantTest, KindsOfConstruction) {
     EXPECT_EQ(Variant().kind(), VarKind::Empty);
@@ -36,9 +30,9 @@ TEST(VariantTest, KindsOfConstruction) {
 }
 
 TEST(VariantTest, LongOverflowsOutside32Bits) {
-    EXPECT_EQ(errorNumberOf([] { Variant(std::int64_t{1} << 31); }), runtime::err::Overflow);
-    EXPECT_EQ(errorNumberOf([] { Variant(-(1LL << 31) - 1); }), runtime::err::Overflow);
-    EXPECT_EQ(errorNumberOf([] { Variant(std::size_t{1} << 40); }), runtime::err::Overflow);
+    EXPECT_EQ(errorOf([] { Variant(std::int64_t{1} << 31); }), runtime::err::Overflow);
+    EXPECT_EQ(errorOf([] { Variant(-(1LL << 31) - 1); }), runtime::err::Overflow);
+    EXPECT_EQ(errorOf([] { Variant(std::size_t{1} << 40); }), runtime::err::Overflow);
     EXPECT_EQ(Variant(-(1LL << 31)).toLong(), -2147483647 - 1);
 }
 
@@ -103,20 +97,20 @@ TEST(VariantTest, FailedConversionsRaiseTheirNumbers) {
     using runtime::err::InvalidUseOfNull;
     using runtime::err::TypeMismatch;
     const Variant null = Variant::null();
-    EXPECT_EQ(errorNumberOf([&] { null.toLong(); }), InvalidUseOfNull);
-    EXPECT_EQ(errorNumberOf([&] { null.toBool(); }), InvalidUseOfNull);
-    EXPECT_EQ(errorNumberOf([&] { null.toDate(); }), InvalidUseOfNull);
-    EXPECT_EQ(errorNumberOf([&] { null.toCurrency(); }), InvalidUseOfNull);
-    EXPECT_EQ(errorNumberOf([&] { null.toDouble(); }), InvalidUseOfNull);
-    EXPECT_EQ(errorNumberOf([] { Variant("").toLong(); }), TypeMismatch);
-    EXPECT_EQ(errorNumberOf([] { Variant("abc").toDouble(); }), TypeMismatch);
-    EXPECT_EQ(errorNumberOf([] { Variant("$5").toDouble(); }),
+    EXPECT_EQ(errorOf([&] { null.toLong(); }), InvalidUseOfNull);
+    EXPECT_EQ(errorOf([&] { null.toBool(); }), InvalidUseOfNull);
+    EXPECT_EQ(errorOf([&] { null.toDate(); }), InvalidUseOfNull);
+    EXPECT_EQ(errorOf([&] { null.toCurrency(); }), InvalidUseOfNull);
+    EXPECT_EQ(errorOf([&] { null.toDouble(); }), InvalidUseOfNull);
+    EXPECT_EQ(errorOf([] { Variant("").toLong(); }), TypeMismatch);
+    EXPECT_EQ(errorOf([] { Variant("abc").toDouble(); }), TypeMismatch);
+    EXPECT_EQ(errorOf([] { Variant("$5").toDouble(); }),
               TypeMismatch);  // money text is for Currency only
-    EXPECT_EQ(errorNumberOf([] { Variant("").toDate(); }), TypeMismatch);
-    EXPECT_EQ(errorNumberOf([] { Variant("2/30/2024").toDate(); }), TypeMismatch);
-    EXPECT_EQ(errorNumberOf([] { Variant("maybe").toBool(); }), TypeMismatch);
-    EXPECT_EQ(errorNumberOf([] { Variant("abc").toCurrency(); }), TypeMismatch);
-    EXPECT_EQ(errorNumberOf([] { Variant("3000000000").toLong(); }), runtime::err::Overflow);
+    EXPECT_EQ(errorOf([] { Variant("").toDate(); }), TypeMismatch);
+    EXPECT_EQ(errorOf([] { Variant("2/30/2024").toDate(); }), TypeMismatch);
+    EXPECT_EQ(errorOf([] { Variant("maybe").toBool(); }), TypeMismatch);
+    EXPECT_EQ(errorOf([] { Variant("abc").toCurrency(); }), TypeMismatch);
+    EXPECT_EQ(errorOf([] { Variant("3000000000").toLong(); }), runtime::err::Overflow);
 }
 
 TEST(VariantTest, NumericTest) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/combo_box.h"
@@ -146,17 +148,21 @@ TEST_F(Lists, PickingRaisesClickTypingRaisesChangeOnly) {
     EXPECT_EQ(w.cmbValue.ListIndex(), 0);
 }
 
-TEST_F(Lists, ABackspaceOrAnEditInTheBackendsWidgetIsTypingToo) {
+TEST_F(Lists, EveryWayOfTypingInAComboLeavesNoEntryCurrent) {
     auto& w = window();
     w.cmbValue.AddItem("Troop 12");
-    w.cmbValue.userPick("Troop 12");
-    w.cmbValue.userType("\b");
-    EXPECT_EQ(w.cmbValue.ListIndex(), -1);
-    w.cmbValue.userPick("Troop 12");
-    w.cmbValue.userEdited("Troop 7");
-    EXPECT_EQ(w.cmbValue.ListIndex(), -1);
-    EXPECT_EQ(w.events, (std::vector<std::string>{"cmbValue Click Troop 12", "cmbValue Change Troop 1",
-                                                  "cmbValue Click Troop 12", "cmbValue Change Troop 7"}));
+    const std::vector<std::pair<std::function<void()>, std::string>> typings = {
+        {[&] { w.cmbValue.userType("\b"); }, "Troop 1"},
+        {[&] { w.cmbValue.userEdited("Troop 7"); }, "Troop 7"},
+        {[&] { w.cmbValue.userTypeOver(""); }, ""},
+    };
+    for (const auto& [type, text] : typings) {
+        w.cmbValue.userPick("Troop 12");
+        w.events.clear();
+        type();
+        EXPECT_EQ(w.cmbValue.ListIndex(), -1) << text;
+        EXPECT_EQ(w.events, std::vector<std::string>{"cmbValue Change " + text});
+    }
 }
 
 TEST_F(Lists, ADropDownListTakesOnlyItsEntries) {

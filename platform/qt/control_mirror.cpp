@@ -50,6 +50,9 @@ void ControlMirror::changed(forms::Prop prop) {
             case forms::Prop::BackColor:
                 applyColors();
                 break;
+            case forms::Prop::Repaint:
+                widget_->repaint();
+                break;
             default:
                 break;
         }

@@ -15,14 +15,17 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
+#include "platform/forms/forms_registry.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/program.h"
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/guarded.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/preview_window.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/termination_signal.h"
 #include "platform/runtime/error.h"
 
 namespace qtui {
@@ -65,10 +68,21 @@ void QtBackend::run() {
     if (forms::ProgramHasEnded()) {
         return;
     }
+    const TerminationSignal termination([this] { closeEveryWindow(forms::vbAppTaskManager); });
     QEventLoop loop;
     mainLoop_ = &loop;
     loop.exec();
     mainLoop_ = nullptr;
+}
+
+void QtBackend::closeEveryWindow(int unloadMode) {
+    std::vector<forms::Form*> open = forms::Forms::Loaded();
+    for (auto form = open.rbegin(); form != open.rend() && !forms::ProgramHasEnded(); ++form) {
+        const std::vector<forms::Form*> still = forms::Forms::Loaded();
+        if (std::find(still.begin(), still.end(), *form) != still.end() && (*form)->IsUsable()) {
+            guarded([&] { (*form)->userClose(unloadMode); });
+        }
+    }
 }
 
 FormWindow* QtBackend::windowOf(const forms::Form& form) const {

@@ -119,6 +119,10 @@ void frmDemoOwner::Form_Activate() {
     eventLog().push_back("frmDemoOwner.Form_Activate");
 }
 
+void frmDemoOwner::Form_QueryUnload(int& /*Cancel*/, int UnloadMode) {
+    eventLog().push_back("frmDemoOwner.Form_QueryUnload " + std::to_string(UnloadMode));
+}
+
 frmDemoChild::frmDemoChild() : Form("frmDemoChild") {
     designSize(3600, 1800);
     SetCaption("Child");
@@ -136,6 +140,10 @@ void frmDemoChild::Form_Load() {
 
 void frmDemoChild::Form_Activate() {
     eventLog().push_back("frmDemoChild.Form_Activate");
+}
+
+void frmDemoChild::Form_QueryUnload(int& /*Cancel*/, int UnloadMode) {
+    eventLog().push_back("frmDemoChild.Form_QueryUnload " + std::to_string(UnloadMode));
 }
 
 void frmDemoChild::Form_Unload(int& /*Cancel*/) {

@@ -96,6 +96,7 @@ class frmDemoOwner : public forms::Form {
 
     frmDemoOwner();
     void Form_Activate() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 };
 
 class frmDemoChild : public forms::Form {
@@ -106,6 +107,7 @@ class frmDemoChild : public forms::Form {
     frmDemoChild();
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
 };
 

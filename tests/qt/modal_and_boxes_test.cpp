@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <csignal>
 
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/termination_signal.h"
 #include "tests/qt/demo_windows.h"
 #include "tests/qt/qt_test_support.h"
 
@@ -55,10 +57,10 @@ TEST(QtModal, AModalWindowRunsItsOwnLoopBlocksItsOwnerAndHandsBackWhenItUnloads)
 
     EXPECT_EQ(forms::Forms::Find<frmDemoChild>(), nullptr);
     EXPECT_EQ(owner.txtResult.Text(), "Brownies");
-    const std::vector<std::string> expected{"frmDemoOwner.Form_Activate", "cmdOpen_Click",
-                                            "frmDemoChild.Form_Load",     "frmDemoChild.Form_Activate",
-                                            "frmDemoChild.Form_Unload",   "frmDemoOwner.Form_Activate",
-                                            "modal show returned"};
+    const std::vector<std::string> expected{"frmDemoOwner.Form_Activate",      "cmdOpen_Click",
+                                            "frmDemoChild.Form_Load",          "frmDemoChild.Form_Activate",
+                                            "frmDemoChild.Form_QueryUnload 1", "frmDemoChild.Form_Unload",
+                                            "frmDemoOwner.Form_Activate",      "modal show returned"};
     EXPECT_EQ(eventLog(), expected);
     EXPECT_EQ(qtui::fromQt(static_cast<QLineEdit*>(sandbox.qt().widgetOf(owner.txtResult))->text()),
               "Brownies");
@@ -72,6 +74,30 @@ TEST(QtModal, EndingTheProgramInsideAModalWindowEndsEveryLoopAndClosesEveryWindo
     static_cast<QPushButton*>(sandbox.qt().widgetOf(owner.cmdOpen))->click();
     EXPECT_TRUE(forms::ProgramHasEnded());
     EXPECT_TRUE(forms::Forms::Loaded().empty());
+}
+
+TEST(QtModal, AnEndFromOutsideClosesTheModalWindowThenItsOwnerWithTheirClosingSteps) {
+    QtSandbox sandbox;
+    eventLog().clear();
+    forms::runUserAction([] { forms::Forms::Show("frmDemoOwner"); });
+    whenModalAppears([&](QWidget&) { sandbox.qt().closeEveryWindow(forms::vbAppTaskManager); });
+    static_cast<QPushButton*>(sandbox.qt().widgetOf(forms::Forms::Get<frmDemoOwner>().cmdOpen))->click();
+    const std::vector<std::string> closing(eventLog().begin() + 4, eventLog().end());
+    const std::vector<std::string> expected{"frmDemoChild.Form_QueryUnload 3", "frmDemoChild.Form_Unload",
+                                            "frmDemoOwner.Form_Activate", "frmDemoOwner.Form_QueryUnload 3",
+                                            "modal show returned"};
+    EXPECT_EQ(closing, expected);
+    EXPECT_TRUE(forms::ProgramHasEnded());
+}
+
+TEST(QtModal, SigtermReachesTheEventLoopAsACall) {
+    application();
+    int calls = 0;
+    {
+        const qtui::TerminationSignal termination([&calls] { ++calls; });
+        ASSERT_EQ(::raise(SIGTERM), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 2000);
+    }
 }
 
 struct BoxCase {

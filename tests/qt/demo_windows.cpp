@@ -18,6 +18,7 @@ std::vector<std::string>& eventLog() {
 frmDemoLedger::frmDemoLedger() : Form("frmDemoLedger") {
     designClientSize(9360, 6240);
     SetCaption("Demo Ledger");
+    SetKeyPreview(true);
     mnuEditItem(0).shortcut(forms::ShortcutKey::CtrlX);
     mnuEditItem(1).shortcut(forms::ShortcutKey::CtrlC);
     mnuEditItem(2).shortcut(forms::ShortcutKey::CtrlV);
@@ -81,6 +82,10 @@ void frmDemoLedger::Form_Load() {
 
 void frmDemoLedger::Form_Activate() {
     eventLog().push_back("frmDemoLedger.Form_Activate");
+}
+
+void frmDemoLedger::Form_KeyPress(int& KeyAscii) {
+    eventLog().push_back("Form_KeyPress " + std::to_string(KeyAscii));
 }
 
 frmDemoCalendar::frmDemoCalendar() : Form("frmDemoCalendar") {

@@ -76,6 +76,7 @@ class frmDemoLedger : public forms::Form {
     frmDemoLedger();
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_KeyPress(int& KeyAscii) override;
 };
 
 // The calendar views: a month and a whole year.

@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -77,6 +78,34 @@ TEST_F(DemoLedger, TheGridShowsTheRowsWithMoneyAsCurrencyAndMarksTheCurrentRow) 
               QStringLiteral("04/02/2024"));
 }
 
+TEST_F(DemoLedger, ACellEditedInPlaceIsWrittenIntoItsRowWhenThePersonMovesToAnotherRow) {
+    forms::runUserAction([this] { ledger().grdLedger.SetAllowUpdate(true); });
+    QTableWidget* grid = table();
+    ASSERT_TRUE(grid->item(0, 2)->flags() & Qt::ItemIsEditable);
+    grid->item(0, 2)->setText(QStringLiteral("Cookie booth"));  // what the cell editor hands back
+    EXPECT_EQ(ledger().grdLedger.CellText(0, 2), "Cookie booth");
+    grid->setCurrentCell(1, 2);
+    db::Recordset rows =
+        db::OpenDatabase("QUILRY.MDB").OpenRecordset("SELECT finPayee FROM [Finance-Records] ORDER BY ID");
+    EXPECT_EQ(rows.Fields("finPayee").Value().toText(), "Cookie booth");
+}
+
+TEST_F(DemoLedger, EachClickInAMultiSelectListTogglesOneEntry) {
+    auto* names = widget<QListWidget>(ledger().lstNames);
+    ASSERT_EQ(names->count(), 4);
+    EXPECT_EQ(names->item(0)->text(), QStringLiteral("Ann"));  // sorted
+    names->item(1)->setSelected(true);
+    names->item(3)->setSelected(true);
+    EXPECT_EQ(ledger().lstNames.SelCount(), 2);
+    EXPECT_TRUE(ledger().lstNames.Selected(3));
+    names->item(1)->setSelected(false);
+    EXPECT_EQ(ledger().lstNames.SelCount(), 1);
+    EXPECT_EQ(ledger().lstNames.ListIndex(), 1);
+    forms::runUserAction(
+        [this] { ledger().lstNames.SetSelected(0, true); });  // code selects: the list shows it
+    EXPECT_TRUE(names->item(0)->isSelected());
+}
+
 TEST_F(DemoLedger, TypingReachesTheBoundBoxAndTheNavigationBarStoresItIntoItsRow) {
     auto* payee = widget<QLineEdit>(ledger().finPayee);
     payee->setFocus();
@@ -135,6 +164,30 @@ TEST_F(DemoLedger, OpeningAMenuRaisesItsClickAndCtrlCIsTheEditMenusItem) {
     payee->setFocus();
     QTest::keyClick(payee, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(eventLog().back(), "mnuEditItem_Click 1");
+}
+
+TEST_F(DemoLedger, TheKeyPreviewSeesEveryCharacterKeyFirstAndEnterTypesNothingInALine) {
+    auto* payee = widget<QLineEdit>(ledger().finPayee);
+    payee->setFocus();
+    eventLog().clear();
+    QTest::keyClick(payee, Qt::Key_A);
+    QTest::keyClick(payee, Qt::Key_Return);
+    QTest::keyClick(payee, Qt::Key_E, Qt::ControlModifier);
+    const std::vector<std::string> expected{"Form_KeyPress 97", "Form_KeyPress 13", "Form_KeyPress 5"};
+    EXPECT_EQ(eventLog(), expected);
+    EXPECT_EQ(ledger().finPayee.Text(), "Cookie salea");
+}
+
+TEST_F(DemoLedger, AnAccessKeyClicksItsButtonAndALabelsKeyFocusesTheBoxAfterIt) {
+    widget<QWidget>(ledger().cmdClose)->setFocus();
+    forms::runUserAction([this] { ledger().cmdClose.SetFocus(); });
+    eventLog().clear();
+    QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(ledger().ActiveControl(), &ledger().finPayee);
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+    const std::vector<std::string> expected{"finPayee_LostFocus", "cmdSave_Click"};
+    QTRY_COMPARE_WITH_TIMEOUT(eventLog().size(), 2u, 2000);  // Qt clicks a button by its key after a moment
+    EXPECT_EQ(eventLog(), expected);
 }
 
 TEST_F(DemoLedger, ResizingTheWindowScalesItsControlsAsTheResizerSays) {

@@ -1,5 +1,7 @@
 #include "tests/qt/qt_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +15,26 @@
 
 namespace qttest {
 
+namespace {
+
+QApplication* made = nullptr;
+
+// The application is made before the first test and deleted after the last one, not among the static objects
+// at exit: Qt's own statics may be gone by then.
+class ApplicationEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override { application(); }
+    void TearDown() override {
+        delete made;
+        made = nullptr;
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+}  // namespace
+
 QApplication& application() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -23,8 +45,8 @@ QApplication& application() {
     static int argc = 1;
     static char name[] = "qt_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication made(argc, argv);
-    return made;
+    made = new QApplication(argc, argv);
+    return *made;
 }
 
 QtSandbox::QtSandbox() {

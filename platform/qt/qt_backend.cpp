@@ -69,10 +69,13 @@ void QtBackend::run() {
         return;
     }
     const TerminationSignal termination([this] { closeEveryWindow(forms::vbAppTaskManager); });
+    const QMetaObject::Connection sessionEnd = QObject::connect(
+        qApp, &QGuiApplication::commitDataRequest, this, [this] { closeEveryWindow(forms::vbAppWindows); });
     QEventLoop loop;
     mainLoop_ = &loop;
     loop.exec();
     mainLoop_ = nullptr;
+    QObject::disconnect(sessionEnd);
 }
 
 void QtBackend::closeEveryWindow(int unloadMode) {

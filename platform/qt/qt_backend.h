@@ -35,7 +35,8 @@ class QtBackend final : public QObject, public forms::UiBackend, public report::
     // Becomes the window layer's backend and the report layer's preview sink.
     void install();
     // Runs the program's event loop until the program ends (End(), or its last window unloaded). Meanwhile
-    // SIGTERM closes the windows as an end from outside does (UnloadMode 3).
+    // SIGTERM closes the windows as an end from outside does (UnloadMode 3), the end of the desktop session
+    // with UnloadMode 2.
     void run();
     // Closes every window a person could close, the top one first, with that UnloadMode.
     void closeEveryWindow(int unloadMode);

@@ -36,3 +36,14 @@ foreach(source IN LISTS delivered)
   deliver(${source})
 endforeach()
 deliver(${DATABASE})
+
+# A new installation starts with the default settings, so the first start asks only for the troop. The lines are
+# those the program itself writes; ProgramPath is this folder.
+folder_has_file_named(${INSTALL_DIR} quilry.ini settings_present)
+if(NOT settings_present)
+  set(settings "[Configuration]\r\nProgramPath=${INSTALL_DIR}\r\nCurTroop=NONE\r\nSpareField=Race\r\n")
+  string(APPEND settings "InactivePrint=No\r\nAlarm=True\r\nReportHeight= 500 \r\nReportWidth= 700 \r\n")
+  string(APPEND settings "ReportTop= 50 \r\nReportLeft= 50 \r\nSaveWindowSize=True\r\nReqAllAsk=False\r\n")
+  string(APPEND settings "MainMenuPicture=\r\n")
+  file(WRITE ${INSTALL_DIR}/quilry.ini "${settings}")
+endif()

@@ -86,6 +86,13 @@ TEST_F(InstallFolder, AFreshFolderGetsTheDeliveredDatabaseAndFiles) {
     EXPECT_EQ(read("QUILRY.MDB"), "delivered database");
     EXPECT_EQ(read("phone1.rpt"), "new template");
     EXPECT_EQ(read("quilry.hlp"), "<html>help</html>");
+    const auto settings = runtime::readLines(root / "Quillery" / "quilry.ini");
+    ASSERT_EQ(settings.size(), 13u);
+    EXPECT_EQ(settings[0], "[Configuration]");
+    EXPECT_EQ(settings[1], "ProgramPath=" + (root / "Quillery").string());
+    EXPECT_EQ(settings[2], "CurTroop=NONE");
+    EXPECT_EQ(settings[6], "ReportHeight= 500 ");
+    EXPECT_EQ(settings[12], "MainMenuPicture=");
 }
 
 TEST_F(InstallFolder, AnUpdateReplacesProgramFilesButKeepsTheUsersDatabaseAndSettings) {

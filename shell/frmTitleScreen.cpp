@@ -68,12 +68,19 @@ void frmTitleScreen::Form_Load() {
     measureScreen();
     sizeWindowOnLoad(*this);
     TitlePicture = 0;
+    // The window has no picture of its own built in: it opens on the last of the rotation, so the turn
+    // to picture1.bmp after five seconds continues the round.
+    showTitlePicture(kTitlePictures);
 }
 
 void frmTitleScreen::Timer1_Timer() {
     TitlePicture = TitlePicture % kTitlePictures + 1;
+    showTitlePicture(TitlePicture);
+}
+
+void frmTitleScreen::showTitlePicture(int number) {
     try {
-        Picture1.SetPicture(forms::LoadPicture("picture" + std::to_string(TitlePicture) + ".bmp"));
+        Picture1.SetPicture(forms::LoadPicture("picture" + std::to_string(number) + ".bmp"));
     } catch (const runtime::RuntimeError&) {
         // A missing or unreadable picture leaves the one shown.
     }

@@ -30,8 +30,11 @@ class frmTitleScreen : public forms::Form {
     // anew. Then asks for a first troop while the current troop is "NONE" (any letter case).
     void ReadSettings();
 
-    // The number of the title picture shown, 1 to 4; 0 while the window's own picture shows.
+    // The number of the title picture shown, 1 to 4; 0 while the opening picture shows.
     int TitlePicture = 0;
+
+  private:
+    void showTitlePicture(int number);
 };
 
 }  // namespace quill

@@ -182,7 +182,7 @@ TEST_F(StartSequence, TitlePicturesTurnEveryFiveSecondsAlsoBehindThePrompt) {
     writeBitmap(sandbox.file("picture4.bmp"), 4);
     auto& title = showTitleWindow();
     auto shownPicture = [&] { return title.Picture1.Picture().WidthPx(); };
-    EXPECT_EQ(shownPicture(), 0) << "the window's own picture first";
+    EXPECT_EQ(shownPicture(), 4) << "the last picture of the round first";
 
     ui().advanceTime(5000);
     EXPECT_EQ(shownPicture(), 1);

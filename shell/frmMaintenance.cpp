@@ -141,11 +141,7 @@ void frmMaintenance::Form_Load() {
         Label1.SetCaption(texts.title);
         Label2.SetCaption(texts.listHeading);
         Label3.SetCaption(texts.entryHeading);
-        dcAccNames.SetRecordSource(namedListSource(*list));
-        lstAccNames.SetListField("Name");
-        lstAccNames.SetBoundColumn("Name");
-        steps.step([this] { dcAccNames.Refresh(); });
-        steps.step([this] { lstAccNames.ReFill(); });
+        showNamedList(*list, dcAccNames, lstAccNames, steps);
     }
     ReportErrorEncountered(steps);
 }

@@ -122,11 +122,7 @@ void frmSelectAccount::Form_Load() {
         SetCaption(texts.title);
         Label1.SetCaption(texts.heading);
         Label2.SetCaption(texts.hint);
-        dcAccNames.SetRecordSource(namedListSource(*list));
-        lstAccNames.SetListField("Name");
-        lstAccNames.SetBoundColumn("Name");
-        steps.step([this] { dcAccNames.Refresh(); });
-        steps.step([this] { lstAccNames.ReFill(); });
+        showNamedList(*list, dcAccNames, lstAccNames, steps);
     }
     ReportErrorEncountered(steps);
 }

@@ -29,4 +29,12 @@ std::string namedListSource(NamedList list) {
     return {};
 }
 
+void showNamedList(NamedList list, forms::DataControl& names, forms::DBList& shown, runtime::CarryOn& steps) {
+    names.SetRecordSource(namedListSource(list));
+    shown.SetListField("Name");
+    shown.SetBoundColumn("Name");
+    steps.step([&names] { names.Refresh(); });
+    steps.step([&shown] { shown.ReFill(); });
+}
+
 }  // namespace quill

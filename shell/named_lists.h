@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/forms/data_control.h"
+#include "platform/forms/db_list.h"
+#include "platform/runtime/carry_on.h"
+
 namespace quill {
 
 // The values of AccountListMode for the picker and the maintenance window.
@@ -22,5 +26,9 @@ std::optional<NamedList> namedListOfMode(int mode);
 
 // The statement of the windows' data control: the list's rows in Name order.
 std::string namedListSource(NamedList list);
+
+// Reads the list through the window's data control and shows its names in the data-bound list; a failing
+// step is kept in steps.
+void showNamedList(NamedList list, forms::DataControl& names, forms::DBList& shown, runtime::CarryOn& steps);
 
 }  // namespace quill

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "platform/forms/forms_registry.h"
-#include "platform/forms/msgbox.h"
 #include "platform/forms/sound.h"
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/date.h"
-#include "shell/shared_state.h"
+#include "shell/error_encountered.h"
 #include "shell/window_sizing.h"
 
 namespace quill {
@@ -61,9 +60,7 @@ void frmCalAlarm::Form_Activate() {
     if (found) {
         forms::PlaySound(kAlarmSound);
     }
-    if (steps.failed()) {
-        reportFailure(steps.lastErrorNumber());
-    }
+    ReportErrorEncountered(steps);
 }
 
 void frmCalAlarm::cmdFind_Click() {
@@ -74,9 +71,7 @@ void frmCalAlarm::cmdFind_Click() {
         cmdFind.SetEnabled(false);
     });
     steps.step([this] { showSearchResult(searchOnForDueEntry()); });
-    if (steps.failed()) {
-        reportFailure(steps.lastErrorNumber());
-    }
+    ReportErrorEncountered(steps);
 }
 
 void frmCalAlarm::Timer1_Timer() {
@@ -113,11 +108,6 @@ bool frmCalAlarm::currentRowIsDue() const {
     }
     const std::optional<runtime::Date> day = runtime::Date::parseUs(CalDate.Text());
     return day && *day <= runtime::Date::today();
-}
-
-void frmCalAlarm::reportFailure(int errorNumber) {
-    shared().MsgAnswer =
-        forms::MsgBox("Error Encountered - " + std::to_string(errorNumber), forms::vbOKCancel, "Error");
 }
 
 }  // namespace quill

@@ -42,7 +42,6 @@ class frmCalAlarm : public forms::Form {
     // The due entry's day, or "No Alarms Found"; Find Next and the timer's sound only with an entry.
     void showSearchResult(bool found);
     bool currentRowIsDue() const;
-    void reportFailure(int errorNumber);
 };
 
 }  // namespace quill

@@ -7,6 +7,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/program.h"
 #include "platform/runtime/carry_on.h"
+#include "shell/error_encountered.h"
 #include "shell/settings_file.h"
 #include "shell/shared_state.h"
 #include "shell/show_by_name.h"
@@ -75,10 +76,7 @@ void frmTroopNumber::cmdOK_Click() {
     steps.step([&] { listTroop(troop); });
     steps.step([this] { Unload(); });
     steps.step([] { showWhenRegistered("frmMainMenu", forms::vbModeless); });
-    if (steps.failed()) {
-        state.MsgAnswer = forms::MsgBox("Error Encountered - " + std::to_string(steps.lastErrorNumber()),
-                                        forms::vbOKCancel, "Error");
-    }
+    ReportErrorEncountered(steps);
 }
 
 void frmTroopNumber::cmdCancel_Click() {

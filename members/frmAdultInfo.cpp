@@ -6,6 +6,7 @@
 #include "members/person_lookups.h"
 #include "members/person_rows.h"
 #include "members/person_title.h"
+#include "members/person_window.h"
 #include "members/sections.h"
 #include "platform/db/database.h"
 #include "platform/forms/forms_registry.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr const char* kAdults = "Adult - Personal";
 constexpr int kAdultWindow = 2;  // PersonKind
-constexpr int kEnter = 13;
-constexpr int kCtrlE = 5;
 
 // The pages of SSTab1.
 constexpr int kPersonal = 0;
@@ -309,19 +308,16 @@ void frmAdultInfo::Form_Load() {
     ReportErrorEncountered(steps);
 }
 
+PersonWindow<frmAdultInfo> frmAdultInfo::person() {
+    return {*this, dcAdultMain};
+}
+
 void frmAdultInfo::LoadNameList() {
     LoadPersonNames(cmbNames, kAdults);
 }
 
-// The title rule: the names as the boxes show them, and the deletion mark.
 void frmAdultInfo::dcAdultMain_Reposition() {
-    if (MarkedBoxSet(Marked.Text())) {
-        SetCaption(BaseTitle() + kMarkedSuffix);
-        cmdDelete.SetCaption("&Undelete");
-    } else {
-        SetCaption(BaseTitle());
-        cmdDelete.SetCaption("&Delete");
-    }
+    person().ShowTitle();
 }
 
 std::string frmAdultInfo::BaseTitle() const {
@@ -345,150 +341,59 @@ void frmAdultInfo::SetEditFieldsOpen(bool open) {
 }
 
 void frmAdultInfo::EnterEditMode() {
-    for (forms::CommandButton* browseCommand : {&cmdAdd, &cmdDelete, &cmdModify, &cmdClose}) {
-        browseCommand->SetEnabled(false);
-    }
-    cmdSave.SetEnabled(true);
-    cmdCancel.SetEnabled(true);
-    shared().EditMode = true;
-    SetCaption(BaseTitle() + kEditModeSuffix);
-    dcAdultMain.SetEnabled(false);
-    cmbNames.SetEnabled(false);
-    SetEditFieldsOpen(true);
-    Indentification.SetFocus();
+    person().EnterEditMode({&cmdSave, &cmdCancel});
 }
 
 void frmAdultInfo::LeaveEditMode() {
-    for (forms::CommandButton* browseCommand : {&cmdAdd, &cmdDelete, &cmdModify, &cmdClose}) {
-        browseCommand->SetEnabled(true);
-    }
-    cmdSave.SetEnabled(false);
-    cmdCancel.SetEnabled(false);
-    shared().EditMode = false;
-    SetCaption(BaseTitle());
-    dcAdultMain.SetEnabled(true);
-    cmbNames.SetEnabled(true);
-    SetEditFieldsOpen(false);
+    person().LeaveEditMode({&cmdSave, &cmdCancel});
 }
 
 void frmAdultInfo::cmbNames_Click() {
-    if (cmbNames.Text().empty()) {
-        return;
-    }
-    runtime::CarryOn steps;
-    steps.step([this] { FindPersonOfEntry(dcAdultMain, cmbNames.Text()); });
-    cmbNames.SetText("");
-    ReportErrorEncountered(steps);
+    person().FindNamed();
 }
 
 void frmAdultInfo::cmdAdd_Click() {
     runtime::CarryOn steps;
-    steps.step([this] { EnterEditMode(); });
-    // The defaults go into the new row only: without one they would land in the row shown.
-    if (steps.step([this] { dcAdultMain.Recordset().AddNew(); })) {
-        Troop.SetText(shared().CurrentTroop);
-        City.SetText(DefaultCity);
-        State.SetText(DefaultState);
-        Zip.SetText(DefaultZip);
-        HomePhone.SetText(DefaultAreaCode);
-        WorkPhone.SetText(DefaultAreaCode);
+    if (person().AddRow(steps)) {
         BusCity.SetText(DefaultCity);
         BusState.SetText(DefaultState);
         BusZip.SetText(DefaultZip);
     }
-    NewRecordFlag = 1;
     ReportErrorEncountered(steps);
 }
 
 // The adult window's Modify reports no failure.
 void frmAdultInfo::cmdModify_Click() {
     runtime::CarryOn steps;
-    bool noRows = true;
-    steps.step([this, &noRows] { noRows = HasNoRows(dcAdultMain); });
-    if (noRows) {
-        return;
-    }
-    steps.step([this] { EnterEditMode(); });
-    EditCurrentRow(dcAdultMain, steps);
-    NewRecordFlag = 0;
+    person().ModifyRow(steps);
 }
 
-// Stores first: a store that fails keeps the window in edit mode with what was typed, and reports.
 void frmAdultInfo::cmdSave_Click() {
-    if (!PersonEntriesPass(FirstName, LastName, VCapacity1, VCapacity2)) {
-        return;
-    }
-    runtime::CarryOn steps;
-    if (!steps.step([this] { dcAdultMain.UpdateRecord(); })) {
-        ReportErrorEncountered(steps);
-        return;
-    }
-    LeaveEditMode();
-    dcAdultMain_Reposition();
-    if (NewRecordFlag == 1) {
-        // A row added since the rows were read stands last until they are read again.
-        steps.step([this] { dcAdultMain.Recordset().MoveLast(); });
-    }
-    LoadNameList();
-    ReportErrorEncountered(steps);
+    person().Save();
 }
 
 void frmAdultInfo::cmdCancel_Click() {
-    runtime::CarryOn steps;
-    LeaveEditMode();
-    steps.step([this] { DropPendingEdit(dcAdultMain); });
-    // The title names the row shown again, not what was typed.
-    dcAdultMain_Reposition();
-    ReportErrorEncountered(steps);
+    person().Cancel();
 }
 
 void frmAdultInfo::cmdDelete_Click() {
-    runtime::CarryOn steps;
-    bool noRows = true;
-    steps.step([this, &noRows] { noRows = HasNoRows(dcAdultMain); });
-    if (noRows) {
-        ReportErrorEncountered(steps);
-        return;
-    }
-    shared().MsgAnswer = forms::MsgBox("Are You Sure?", forms::vbYesNo, "Delete");
-    if (shared().MsgAnswer == forms::vbYes) {
-        steps.step([this] { ToggleMarked(dcAdultMain, Marked); });
-        dcAdultMain_Reposition();
-    }
-    ReportErrorEncountered(steps);
+    person().Delete();
 }
 
-// The window opened reads the adult's ID and names from the boxes, and EditMode as this window left it.
 void frmAdultInfo::cmdGo_Click() {
-    if (ID.Text().empty()) {
-        return;
-    }
-    shared().PersonKind = kAdultWindow;
-    runtime::CarryOn steps;
-    steps.step([this] { OpenSection(kAdultSections, cmbGo.Text()); });
-    ReportErrorEncountered(steps);
+    person().Go(kAdultWindow, kAdultSections);
 }
 
-// Enter and Ctrl+E modify the adult shown; while editing they are ordinary keys of the box.
 void frmAdultInfo::Form_KeyPress(int& KeyAscii) {
-    if (!InEditMode() && (KeyAscii == kEnter || KeyAscii == kCtrlE)) {
-        cmdModify_Click();
-    }
+    person().KeyPress(KeyAscii);
 }
 
 void frmAdultInfo::Form_Activate() {
     dcAdultMain_Reposition();
 }
 
-// While editing, the pending add or edit is dropped first, as Cancel does.
 void frmAdultInfo::RefreshRecords_Click() {
-    runtime::CarryOn steps;
-    if (InEditMode()) {
-        LeaveEditMode();
-        steps.step([this] { DropPendingEdit(dcAdultMain); });
-    }
-    steps.step([this] { dcAdultMain.Refresh(); });
-    ReportErrorEncountered(steps);
+    person().Refresh();
 }
 
 void frmAdultInfo::Exit_Click() {
@@ -499,14 +404,8 @@ void frmAdultInfo::cmdClose_Click() {
     Unload();
 }
 
-// A window closed while editing drops the pending add or edit, as Cancel does.
 void frmAdultInfo::Form_Unload(int& /*Cancel*/) {
-    if (InEditMode()) {
-        runtime::CarryOn steps;
-        steps.step([this] { DropPendingEdit(dcAdultMain); });
-        ReportErrorEncountered(steps);
-    }
-    storeWindowSizeOnUnload(*this);
+    person().Unload();
 }
 
 }  // namespace quill

@@ -21,6 +21,9 @@
 
 namespace quill {
 
+template <class Window>
+class PersonWindow;
+
 class frmAdultInfo : public forms::Form {
   public:
     frmAdultInfo();
@@ -166,6 +169,8 @@ class frmAdultInfo : public forms::Form {
     std::string DefaultAreaCode;
 
   private:
+    friend class PersonWindow<frmAdultInfo>;
+    PersonWindow<frmAdultInfo> person();
     std::string BaseTitle() const;
     void SetEditFieldsOpen(bool open);
 };

@@ -8,6 +8,7 @@
 #include "members/person_lookups.h"
 #include "members/person_rows.h"
 #include "members/person_title.h"
+#include "members/person_window.h"
 #include "members/sections.h"
 #include "platform/db/database.h"
 #include "platform/forms/forms_registry.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr const char* kScouts = "Scout - Personal";
 constexpr int kScoutWindow = 1;  // PersonKind
-constexpr int kEnter = 13;
-constexpr int kCtrlE = 5;
 
 // The pages of SSTab1.
 constexpr int kPersonal = 0;
@@ -401,19 +400,16 @@ void frmScoutInfo::Form_Load() {
     ReportErrorEncountered(steps);
 }
 
+PersonWindow<frmScoutInfo> frmScoutInfo::person() {
+    return {*this, dcScoutMain};
+}
+
 void frmScoutInfo::LoadNameList() {
     LoadPersonNames(cmbNames, kScouts);
 }
 
-// The title rule: the names as the boxes show them, and the deletion mark.
 void frmScoutInfo::dcScoutMain_Reposition() {
-    if (MarkedBoxSet(Marked.Text())) {
-        SetCaption(BaseTitle() + kMarkedSuffix);
-        cmdDelete.SetCaption("&Undelete");
-    } else {
-        SetCaption(BaseTitle());
-        cmdDelete.SetCaption("&Delete");
-    }
+    person().ShowTitle();
 }
 
 std::string frmScoutInfo::BaseTitle() const {
@@ -438,150 +434,55 @@ void frmScoutInfo::SetEditFieldsOpen(bool open) {
 }
 
 void frmScoutInfo::EnterEditMode() {
-    for (forms::CommandButton* browseCommand : {&cmdAdd, &cmdDelete, &cmdModify, &cmdClose}) {
-        browseCommand->SetEnabled(false);
-    }
-    cmdSave.SetEnabled(true);
-    cmdCancel.SetEnabled(true);
-    cmdCopyAddress.SetEnabled(true);
-    shared().EditMode = true;
-    SetCaption(BaseTitle() + kEditModeSuffix);
-    dcScoutMain.SetEnabled(false);
-    cmbNames.SetEnabled(false);
-    SetEditFieldsOpen(true);
-    Indentification.SetFocus();
+    person().EnterEditMode({&cmdSave, &cmdCancel, &cmdCopyAddress});
 }
 
 void frmScoutInfo::LeaveEditMode() {
-    for (forms::CommandButton* browseCommand : {&cmdAdd, &cmdDelete, &cmdModify, &cmdClose}) {
-        browseCommand->SetEnabled(true);
-    }
-    cmdSave.SetEnabled(false);
-    cmdCancel.SetEnabled(false);
-    cmdCopyAddress.SetEnabled(false);
-    shared().EditMode = false;
-    SetCaption(BaseTitle());
-    dcScoutMain.SetEnabled(true);
-    cmbNames.SetEnabled(true);
-    SetEditFieldsOpen(false);
+    person().LeaveEditMode({&cmdSave, &cmdCancel, &cmdCopyAddress});
 }
 
 void frmScoutInfo::cmbNames_Click() {
-    if (cmbNames.Text().empty()) {
-        return;
-    }
-    runtime::CarryOn steps;
-    steps.step([this] { FindPersonOfEntry(dcScoutMain, cmbNames.Text()); });
-    cmbNames.SetText("");
-    ReportErrorEncountered(steps);
+    person().FindNamed();
 }
 
 void frmScoutInfo::cmdAdd_Click() {
     runtime::CarryOn steps;
-    steps.step([this] { EnterEditMode(); });
-    // The defaults go into the new row only: without one they would land in the row shown.
-    if (steps.step([this] { dcScoutMain.Recordset().AddNew(); })) {
-        Troop.SetText(shared().CurrentTroop);
-        City.SetText(DefaultCity);
-        State.SetText(DefaultState);
-        Zip.SetText(DefaultZip);
-        HomePhone.SetText(DefaultAreaCode);
-        WorkPhone.SetText(DefaultAreaCode);
-    }
-    NewRecordFlag = 1;
+    person().AddRow(steps);
     ReportErrorEncountered(steps);
 }
 
 void frmScoutInfo::cmdModify_Click() {
     runtime::CarryOn steps;
-    bool noRows = true;
-    steps.step([this, &noRows] { noRows = HasNoRows(dcScoutMain); });
-    if (noRows) {
-        ReportErrorEncountered(steps);
-        return;
-    }
-    steps.step([this] { EnterEditMode(); });
-    EditCurrentRow(dcScoutMain, steps);
-    NewRecordFlag = 0;
+    person().ModifyRow(steps);
     ReportErrorEncountered(steps);
 }
 
-// Stores first: a store that fails keeps the window in edit mode with what was typed, and reports.
 void frmScoutInfo::cmdSave_Click() {
-    if (!PersonEntriesPass(FirstName, LastName, VCapacity1, VCapacity2)) {
-        return;
-    }
-    runtime::CarryOn steps;
-    if (!steps.step([this] { dcScoutMain.UpdateRecord(); })) {
-        ReportErrorEncountered(steps);
-        return;
-    }
-    LeaveEditMode();
-    dcScoutMain_Reposition();
-    if (NewRecordFlag == 1) {
-        // A row added since the rows were read stands last until they are read again.
-        steps.step([this] { dcScoutMain.Recordset().MoveLast(); });
-    }
-    LoadNameList();
-    ReportErrorEncountered(steps);
+    person().Save();
 }
 
 void frmScoutInfo::cmdCancel_Click() {
-    runtime::CarryOn steps;
-    LeaveEditMode();
-    steps.step([this] { DropPendingEdit(dcScoutMain); });
-    // The title names the row shown again, not what was typed.
-    dcScoutMain_Reposition();
-    ReportErrorEncountered(steps);
+    person().Cancel();
 }
 
 void frmScoutInfo::cmdDelete_Click() {
-    runtime::CarryOn steps;
-    bool noRows = true;
-    steps.step([this, &noRows] { noRows = HasNoRows(dcScoutMain); });
-    if (noRows) {
-        ReportErrorEncountered(steps);
-        return;
-    }
-    shared().MsgAnswer = forms::MsgBox("Are You Sure?", forms::vbYesNo, "Delete");
-    if (shared().MsgAnswer == forms::vbYes) {
-        steps.step([this] { ToggleMarked(dcScoutMain, Marked); });
-        dcScoutMain_Reposition();
-    }
-    ReportErrorEncountered(steps);
+    person().Delete();
 }
 
-// The window opened reads the scout's ID and names from the boxes, and EditMode as this window left it.
 void frmScoutInfo::cmdGo_Click() {
-    if (ID.Text().empty()) {
-        return;
-    }
-    shared().PersonKind = kScoutWindow;
-    runtime::CarryOn steps;
-    steps.step([this] { OpenSection(kScoutSections, cmbGo.Text()); });
-    ReportErrorEncountered(steps);
+    person().Go(kScoutWindow, kScoutSections);
 }
 
-// Enter and Ctrl+E modify the scout shown; while editing they are ordinary keys of the box.
 void frmScoutInfo::Form_KeyPress(int& KeyAscii) {
-    if (!InEditMode() && (KeyAscii == kEnter || KeyAscii == kCtrlE)) {
-        cmdModify_Click();
-    }
+    person().KeyPress(KeyAscii);
 }
 
 void frmScoutInfo::Form_Activate() {
     dcScoutMain_Reposition();
 }
 
-// While editing, the pending add or edit is dropped first, as Cancel does.
 void frmScoutInfo::RefreshRecords_Click() {
-    runtime::CarryOn steps;
-    if (InEditMode()) {
-        LeaveEditMode();
-        steps.step([this] { DropPendingEdit(dcScoutMain); });
-    }
-    steps.step([this] { dcScoutMain.Refresh(); });
-    ReportErrorEncountered(steps);
+    person().Refresh();
 }
 
 void frmScoutInfo::Exit_Click() {
@@ -592,14 +493,8 @@ void frmScoutInfo::cmdClose_Click() {
     Unload();
 }
 
-// A window closed while editing drops the pending add or edit, as Cancel does.
 void frmScoutInfo::Form_Unload(int& /*Cancel*/) {
-    if (InEditMode()) {
-        runtime::CarryOn steps;
-        steps.step([this] { DropPendingEdit(dcScoutMain); });
-        ReportErrorEncountered(steps);
-    }
-    storeWindowSizeOnUnload(*this);
+    person().Unload();
 }
 
 // --- the parent commands ---

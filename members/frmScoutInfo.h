@@ -23,6 +23,9 @@
 
 namespace quill {
 
+template <class Window>
+class PersonWindow;
+
 class frmScoutInfo : public forms::Form {
   public:
     frmScoutInfo();
@@ -213,6 +216,8 @@ class frmScoutInfo : public forms::Form {
     std::string DefaultAreaCode;
 
   private:
+    friend class PersonWindow<frmScoutInfo>;
+    PersonWindow<frmScoutInfo> person();
     std::string BaseTitle() const;
     void SetEditFieldsOpen(bool open);
     void CopyScoutAddressTo(forms::TextBox& address, forms::TextBox& city, forms::TextBox& state,

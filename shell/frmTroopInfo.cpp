@@ -150,21 +150,21 @@ void frmTroopInfo::SetFieldsEnabled(bool enabled) {
 }
 
 void frmTroopInfo::EnterEditMode() {
-    SetFieldsEnabled(true);
-    for (forms::CommandButton* browseButton : {&cmdAdd, &cmdModify, &cmdDelete, &cmdClose}) {
-        browseButton->SetVisible(false);
-    }
-    cmdSave.SetVisible(true);
-    cmdCancel.SetVisible(true);
+    ShowEditMode(true);
 }
 
 void frmTroopInfo::LeaveEditMode() {
-    SetFieldsEnabled(false);
+    ShowEditMode(false);
+}
+
+// Editing opens the fields and trades the browse buttons for Save and Cancel.
+void frmTroopInfo::ShowEditMode(bool editing) {
+    SetFieldsEnabled(editing);
     for (forms::CommandButton* browseButton : {&cmdAdd, &cmdModify, &cmdDelete, &cmdClose}) {
-        browseButton->SetVisible(true);
+        browseButton->SetVisible(!editing);
     }
-    cmdSave.SetVisible(false);
-    cmdCancel.SetVisible(false);
+    cmdSave.SetVisible(editing);
+    cmdCancel.SetVisible(editing);
 }
 
 bool frmTroopInfo::HasNoRows() {

@@ -83,6 +83,7 @@ class frmTroopInfo : public forms::Form {
 
   private:
     void SetFieldsEnabled(bool enabled);
+    void ShowEditMode(bool editing);
     bool CurrentRowMarked();
     bool HasNoRows();
     void DropPendingEdit();

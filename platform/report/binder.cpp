@@ -57,7 +57,7 @@ void Binder::requireRows() const {
 void Binder::requireBand(BandKind band) const {
     if (band_ != band) {
         reject(band == BandKind::PageBand ? "page numbers belong in a page header or footer"
-                                          : "continued() belongs in a group header");
+                                          : "continued() belongs in a group's or child's header");
     }
 }
 

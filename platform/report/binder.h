@@ -10,7 +10,7 @@
 namespace report {
 
 // Where an expression stands decides which context functions it may use.
-enum class BandKind { Body, GroupHeader, PageBand };
+enum class BandKind { Body, Heading, PageBand };  // Heading: a group's or a child's header
 
 struct FieldBinding {
     bool lookup = false;
@@ -39,7 +39,7 @@ class Binder {
     FieldBinding resolveField(const std::string& qualifier, const std::string& column) const;
     std::size_t resolveParameter(const std::string& name) const;
     // count(), sum() and running sums need rows around them; page numbers need a page band; continued() a
-    // group header.
+    // group's or child's header.
     void requireRows() const;
     void requireBand(BandKind band) const;
 

@@ -19,9 +19,7 @@ class FlowBuilder {
 
     Flow build() {
         block(template_.main, data_.blocks.at(&template_.main), data_.mainRows, nullptr);
-        while (!pendingKeeps_.empty()) {
-            closeKeep();
-        }
+        closePendingKeeps(0);
         return std::move(flow_);
     }
 
@@ -40,6 +38,19 @@ class FlowBuilder {
         const OrderedRows ordered = orderRows(b, std::move(rows), context_, frame);
         const RowSpan all(ordered.rows);
         setScope(frame, all, 0);
+        if (isChild(b)) {
+            childRows(b, ordered, frame);
+        } else {
+            reportRows(b, ordered, frame);
+        }
+        context_.frames.pop_back();
+    }
+
+    bool isChild(const Block& b) const { return &b != &template_.main; }
+
+    // The report header and footer print whether or not there are rows.
+    void reportRows(const Block& b, const OrderedRows& ordered, std::size_t frame) {
+        const RowSpan all(ordered.rows);
         band(b.header);
         if (all.empty()) {
             band(b.none);
@@ -48,7 +59,23 @@ class FlowBuilder {
         }
         setScope(frame, all, all.empty() ? kNoRow : all.size() - 1);
         band(b.footer);
-        context_.frames.pop_back();
+    }
+
+    // A child's header and footer print only around rows; without rows only its none band prints. The header
+    // is a heading: it repeats on each page the rows run on to.
+    void childRows(const Block& b, const OrderedRows& ordered, std::size_t frame) {
+        const RowSpan all(ordered.rows);
+        if (all.empty()) {
+            band(b.none);
+            return;
+        }
+        const std::size_t pendingBefore = pendingKeeps_.size();
+        heading(b.header);
+        groups(b, ordered, 0, 0, all.size(), frame);
+        emit(GroupClose{});
+        setScope(frame, all, all.size() - 1);
+        band(b.footer);
+        closePendingKeeps(pendingBefore);
     }
 
     void setScope(std::size_t frame, RowSpan scope, std::size_t position) {
@@ -84,20 +111,13 @@ class FlowBuilder {
         if (g.keepTogether) {
             emit(KeepBegin{});
         }
-        GroupOpen open;
-        if (shown(g.header)) {
-            emit(KeepBegin{});
-            items(g.header.items);
-            pendingKeeps_.push_back(keepDepth_);
-            context_.continued = true;
-            open.repeatedHeader = capture(g.header.items);
-            context_.continued = false;
-        }
-        emit(std::move(open));
+        const std::size_t pendingBefore = pendingKeeps_.size();
+        heading(g.header);
         groups(b, ordered, level + 1, from, to, frame);
         emit(GroupClose{});
         setScope(frame, run, run.size() - 1);
         band(g.footer);
+        closePendingKeeps(pendingBefore);
         if (g.keepTogether) {
             emit(KeepEnd{});
         }
@@ -138,6 +158,22 @@ class FlowBuilder {
         }
     }
 
+    // A group's or child's header: it stays with the first line after it and, while the rows under it run
+    // on, prints again at the top of each new page with continued() true.
+    void heading(const Band& header) {
+        GroupOpen open;
+        if (shown(header)) {
+            emit(KeepBegin{});
+            items(header.items);
+            keepWithNext(1);
+            const bool wasContinued = context_.continued;
+            context_.continued = true;
+            open.repeatedHeader = capture(header.items);
+            context_.continued = wasContinued;
+        }
+        emit(std::move(open));
+    }
+
     // ---- bands and items
 
     bool shown(const Band& b) { return b.present && (!b.when || isTrue(b.when->evaluate(context_))); }
@@ -162,11 +198,16 @@ class FlowBuilder {
     void item(const Space& space) { emit(layoutSpace(space)); }
     void item(const Rule& rule) { emit(layoutRule(rule, geometry_)); }
     void item(const PageBreak&) { emit(BreakHere{}); }
+    // A section's first line is its heading: it stays with the line after it.
     void item(const Section& section) {
         if (section.when && !isTrue(section.when->evaluate(context_))) {
             return;
         }
+        const std::size_t pendingBefore = pendingKeeps_.size();
+        emit(KeepBegin{});
+        keepWithNext(2);
         items(section.items);
+        closePendingKeeps(pendingBefore);
         if (section.breakAfter && isTrue(section.breakAfter->evaluate(context_))) {
             emit(BreakHere{});
         }
@@ -204,10 +245,13 @@ class FlowBuilder {
         return strips;
     }
 
-    // ---- the flow, with a group header kept with the first line after it
+    // ---- the flow, with headings kept with the lines after them
+
+    // The keep just opened ends after this many lines; a kept block inside it counts as one line.
+    void keepWithNext(int lines) { pendingKeeps_.push_back(PendingKeep{keepDepth_, lines}); }
 
     void emit(FlowItem item) {
-        const bool closes = std::holds_alternative<Strip>(item) || std::holds_alternative<KeepEnd>(item);
+        const bool isLine = std::holds_alternative<Strip>(item) || std::holds_alternative<KeepEnd>(item);
         if (auto* strip = std::get_if<Strip>(&item)) {
             strip->masterRow = context_.frames.front().row;
         } else if (std::holds_alternative<KeepBegin>(item)) {
@@ -216,15 +260,19 @@ class FlowBuilder {
             --keepDepth_;
         }
         flow_.push_back(std::move(item));
-        while (closes && !pendingKeeps_.empty() && pendingKeeps_.back() == keepDepth_) {
-            closeKeep();
+        if (isLine && !pendingKeeps_.empty() && pendingKeeps_.back().depth == keepDepth_ &&
+            --pendingKeeps_.back().linesLeft == 0) {
+            pendingKeeps_.pop_back();
+            emit(KeepEnd{});
         }
     }
 
-    void closeKeep() {
-        pendingKeeps_.pop_back();
-        flow_.push_back(KeepEnd{});
-        --keepDepth_;
+    // Ends the keeps opened since the pending list had this size, when their lines ran out before.
+    void closePendingKeeps(std::size_t size) {
+        while (pendingKeeps_.size() > size) {
+            pendingKeeps_.pop_back();
+            emit(KeepEnd{});
+        }
     }
 
     const Template& template_;
@@ -232,8 +280,12 @@ class FlowBuilder {
     EvalContext& context_;
     BandGeometry geometry_;
     Flow flow_;
+    struct PendingKeep {
+        int depth = 0;
+        int linesLeft = 0;
+    };
     int keepDepth_ = 0;
-    std::vector<int> pendingKeeps_;  // keep depths to close after the next line
+    std::vector<PendingKeep> pendingKeeps_;
 };
 
 }  // namespace

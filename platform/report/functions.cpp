@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/report/text_fit.h"
 #include "platform/report/values.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/strings.h"
@@ -27,18 +28,33 @@ Variant ifThenElse(const Arguments& a) {
     return isTrue(a[0]) ? a[1] : a[2];
 }
 
+// Adds a part after the ones before it, separated; an empty part is left out.
+void addPart(std::string& out, const std::string& separator, std::string_view part) {
+    if (part.empty()) {
+        return;
+    }
+    if (!out.empty()) {
+        out += separator;
+    }
+    out += part;
+}
+
 // join(separator, part, ...): the parts that are not empty, separated.
 Variant join(const Arguments& a) {
     std::string out;
     for (std::size_t i = 1; i < a.size(); ++i) {
-        const std::string part = a[i].toText();
-        if (part.empty()) {
-            continue;
-        }
-        if (!out.empty()) {
-            out += a[0].toText();
-        }
-        out += part;
+        addPart(out, a[0].toText(), a[i].toText());
+    }
+    return out;
+}
+
+// joinlines(separator, text): the text's lines that are not blank, trimmed and separated - a multi-line
+// address on one line.
+Variant joinLines(const Arguments& a) {
+    const std::string text = a[1].toText();
+    std::string out;
+    for (std::string_view line : textLines(text)) {
+        addPart(out, a[0].toText(), runtime::Trim(line));
     }
     return out;
 }
@@ -109,10 +125,11 @@ Variant rank(const Arguments& a) {
     return static_cast<int>(i);
 }
 
-constexpr std::array<FunctionDef, 13> kFunctions = {{
+constexpr std::array<FunctionDef, 14> kFunctions = {{
     {"ifempty", 2, 2, ifEmpty},
     {"iif", 3, 3, ifThenElse},
     {"join", 2, -1, join},
+    {"joinlines", 2, 2, joinLines},
     {"initial", 1, 1, initial},
     {"trim", 1, 1, trim},
     {"date", 1, 1, shortDate},

@@ -192,7 +192,7 @@ void ContextValue::bind(Binder& binder) {
     if (kind_ == Kind::Page || kind_ == Kind::PageCount) {
         binder.requireBand(BandKind::PageBand);
     } else if (kind_ == Kind::Continued) {
-        binder.requireBand(BandKind::GroupHeader);
+        binder.requireBand(BandKind::Heading);
     }
 }
 

@@ -30,7 +30,7 @@ class TemplateBinding {
                 line.value->bind(binder_);
             }
         }
-        blockContents(template_.main);
+        blockContents(template_.main, BandKind::Body);
         binder_.leave();
     }
 
@@ -70,8 +70,9 @@ class TemplateBinding {
         }
     }
 
-    // The contents of a block whose table the binder has entered.
-    void blockContents(Block& b) {
+    // The contents of a block whose table the binder has entered. A child's header is a heading that
+    // repeats; the report header is not.
+    void blockContents(Block& b, BandKind headerKind) {
         binder_.setBand(BandKind::Body);
         for (NodePtr& order : b.order) {
             expression(order, b.detail.line);
@@ -82,10 +83,10 @@ class TemplateBinding {
             for (NodePtr& order : g.order) {
                 expression(order, g.line);
             }
-            band(g.header, BandKind::GroupHeader);
+            band(g.header, BandKind::Heading);
             band(g.footer, BandKind::Body);
         }
-        band(b.header, BandKind::Body);
+        band(b.header, headerKind);
         band(b.footer, BandKind::Body);
         band(b.none, BandKind::Body);
         band(b.detail, BandKind::Body);
@@ -157,7 +158,7 @@ class TemplateBinding {
         binder_.enter(table);
         binder_.setBand(BandKind::Body);
         expression(child.where, child.line);
-        blockContents(child.block);
+        blockContents(child.block, BandKind::Heading);
         binder_.leave();
     }
 

@@ -11,25 +11,6 @@ namespace {
 
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
 
-std::vector<std::string_view> paragraphs(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            out.push_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-            start = i + 1;
-        }
-    }
-    out.push_back(text.substr(start));
-    while (out.size() > 1 && out.back().empty()) {
-        out.pop_back();
-    }
-    return out;
-}
-
 std::string withBlanks(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
@@ -105,10 +86,29 @@ class Wrapper {
 
 }  // namespace
 
+std::vector<std::string_view> textLines(std::string_view text) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out.push_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+            start = i + 1;
+        }
+    }
+    out.push_back(text.substr(start));
+    while (out.size() > 1 && out.back().empty()) {
+        out.pop_back();
+    }
+    return out;
+}
+
 std::vector<std::string> wrapText(std::string_view text, double width, const Font& font) {
     std::vector<std::string> lines;
     Wrapper wrapper(width, font, lines);
-    for (std::string_view paragraph : paragraphs(text)) {
+    for (std::string_view paragraph : textLines(text)) {
         wrapper.paragraph(withBlanks(paragraph));
     }
     return lines;

@@ -8,6 +8,10 @@
 
 namespace report {
 
+// The text's own lines: CR LF, LF or CR end a line. Line breaks at the very end are dropped; an empty text is
+// one empty line.
+std::vector<std::string_view> textLines(std::string_view text);
+
 // The lines of a text wrapped to a width: its own line breaks (CR LF, LF or CR) are kept, blank lines too,
 // words wrap at blanks, a word wider than the column is broken. Line breaks at the very end are dropped; an
 // empty text is one empty line.

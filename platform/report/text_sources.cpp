@@ -117,11 +117,10 @@ Table readLendingSource(const std::string& fileName) {
         const std::string item = lines[i].substr(6);
         std::string lentTo;
         std::size_t j = i + 1;
+        // "Lent to" runs to the dates line, whatever its lines say: a name may well begin "Item: ".
         if (j < lines.size() && startsWith(lines[j], "Lent to: ")) {
             lentTo = lines[j].substr(9);
-            for (++j;
-                 j < lines.size() && !startsWith(lines[j], "Date Lent: ") && !startsWith(lines[j], "Item: ");
-                 ++j) {
+            for (++j; j < lines.size() && !startsWith(lines[j], "Date Lent: "); ++j) {
                 lentTo += "\r\n" + lines[j];
             }
         }

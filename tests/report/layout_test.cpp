@@ -379,7 +379,7 @@ end
 }
 
 TEST_F(Layout, ChildSourcesLinkByIdWithAFilterOrderAndNoneLine) {
-    people(2);
+    people(3);
     Table awards("rptAwards",
                  {{"ID", ValueType::Number}, {"Type", ValueType::Text}, {"AwardName", ValueType::Text}});
     awards.addRow({1, "2Try-It", "Dancer"});
@@ -392,6 +392,9 @@ order ID
 detail
   text 0in * FirstName
   child [rptAwards] link ID where Type = '2try-it' order AwardName
+    header
+      text 0.25in * "Try-Its:"
+    end
     none
       text 0.25in * "(none recorded)"
     end
@@ -404,9 +407,79 @@ detail
   end
 end
 )rpt");
+    // Without rows a child prints its none band alone: no header, no "0 Try-Its".
     EXPECT_EQ(pageTexts(d.pages[0]),
-              (std::vector<std::string>{"First1", "Cook for First1", "Dancer for First1", "2 Try-Its",
-                                        "First2", "Art for First2", "1 Try-Its"}));
+              (std::vector<std::string>{"First1", "Try-Its:", "Cook for First1", "Dancer for First1",
+                                        "2 Try-Its", "First2", "Try-Its:", "Art for First2", "1 Try-Its",
+                                        "First3", "(none recorded)"}));
+}
+
+// A band of body height 720pt with room left for one line at the foot of page 1.
+std::string spacerLeavingOneLine() {
+    return "report-header\n  space " + std::to_string(720 - 1.5 * lineHeight(Font{})) + "pt\nend\n";
+}
+
+TEST_F(Layout, AHeadingAtTheFootOfAPageMovesOnWithItsFirstLine) {
+    people(1);
+    Table shots("Scout - Shots", {{"ID", ValueType::Number}, {"Name", ValueType::Text}});
+    shots.addRow({1, "Tetanus"});
+    reader.add(std::move(shots));
+    struct Case {
+        std::string items;
+        std::string heading;
+        std::string firstLine;
+    };
+    const std::vector<Case> cases = {
+        {"section\n  text 0in * \"Medical\"\n  text 0in * FirstName\nend", "Medical", "First1"},
+        {"child [Scout - Shots] link ID\n  header\n    text 0in * \"Shots\"\n  end\n  detail\n"
+         "    text 0in * Name\n  end\nend",
+         "Shots", "Tetanus"},
+        {"section\n  child [Scout - Shots] link ID\n    header\n      text 0in * \"Shots\"\n    end\n"
+         "    detail\n      text 0in * Name\n    end\n  end\nend",
+         "Shots", "Tetanus"},
+    };
+    for (const Case& c : cases) {
+        const Document d = run(kHead + spacerLeavingOneLine() + "detail\n" + c.items + "\nend\n");
+        EXPECT_EQ(pageOf(d, c.heading), 2) << c.items;
+        EXPECT_EQ(pageOf(d, c.firstLine), 2) << c.items;
+    }
+}
+
+TEST_F(Layout, AChildsHeaderRepeatsWithContinuedOnEachPageItsRowsRunOnTo) {
+    people(2);
+    Table shots("Scout - Shots", {{"ID", ValueType::Number}, {"Name", ValueType::Text}});
+    for (int i = 1; i <= 100; ++i) {
+        shots.addRow({1, "Shot " + std::to_string(i)});
+    }
+    shots.addRow({2, "Tetanus"});
+    reader.add(std::move(shots));
+    const Document d = run(kHead + R"rpt(
+order ID
+detail
+  text 0in * FirstName
+  child [Scout - Shots] link ID
+    header
+      text 0in * "Shots of " & [Scout - Personal].FirstName & iif(continued(), " (continued)", "")
+    end
+    detail
+      text 0.25in * Name
+    end
+    footer
+      text 0in * count() & " shots"
+    end
+  end
+end
+)rpt");
+    ASSERT_EQ(d.pages.size(), 2u);
+    const auto second = pageTexts(d.pages[1]);
+    ASSERT_GE(second.size(), 6u);
+    EXPECT_EQ(second[0], "Shots of First1 (continued)");
+    EXPECT_EQ(pageOf(d, "Shot 100"), 2);
+    // Past the child's end its header no longer repeats: the next person's child has its own.
+    EXPECT_EQ(std::vector<std::string>(second.end() - 5, second.end()),
+              (std::vector<std::string>{"100 shots", "First2", "Shots of First2", "Tetanus", "1 shots"}));
+    EXPECT_EQ(errorOf(kHead + "detail\n  text 0in * iif(continued(), \"a\", \"b\")\nend\n"),
+              err::TemplateInvalid);
 }
 
 TEST_F(Layout, ValuesPrintInTheirUsFormsAndNullPrintsEmpty) {
@@ -415,9 +488,12 @@ TEST_F(Layout, ValuesPrintInTheirUsFormsAndNullPrintsEmpty) {
                          {"Hours", ValueType::Number},
                          {"Alarm", ValueType::Boolean},
                          {"Type", ValueType::Text},
-                         {"Name", ValueType::Text}});
-    t.addRow({Date::fromYmd(2026, 3, 5), Currency::fromCents(-2500), 1.5, true, "3Badge", "  anne  "});
-    t.addRow({Variant::null(), Variant::null(), Variant::null(), Variant::null(), "9Odd", ""});
+                         {"Name", ValueType::Text},
+                         {"Address", ValueType::Text}});
+    t.addRow({Date::fromYmd(2026, 3, 5), Currency::fromCents(-2500), 1.5, true, "3Badge", "  anne  ",
+              "Apt 1\r\n\r\n 2 Elm \nSpringfield\r\n"});
+    t.addRow(
+        {Variant::null(), Variant::null(), Variant::null(), Variant::null(), "9Odd", "", Variant::null()});
     reader.add(std::move(t));
     const Document d = run(R"rpt(
 report "Values"
@@ -428,21 +504,22 @@ detail
   text 0in * "[" & money(Amount) & "|" & money(1234.5) & "|" & number(Hours) & "|" & yesno(Alarm) & "]"
   text 0in * "[" & caption(Type, "2Try-It", "Try-Its", "3Badge", "Badges", "Other") & "|" & rank(Type, "9Odd", "3Badge") & "]"
   text 0in * "[" & join(", ", trim(Name), initial(Name), "") & "|" & ifempty(Name, "(none)") & "|" & date(info.caldate) & "]"
+  text 0in * "[" & joinlines(" / ", Address) & "]"
 end
 )rpt");
-    EXPECT_EQ(
-        pageTexts(d.pages[0]),
-        (std::vector<std::string>{"[3/5/2026|Thursday, March 5, 2026|March 2026]",
-                                  "[($25.00)|$1,234.50|1.5|Yes]", "[Badges|2]", "[anne, a|  anne  |3/5/2026]",
-                                  "[||]", "[|$1,234.50||No]", "[Other|1]", "[|(none)|3/5/2026]"}));
+    EXPECT_EQ(pageTexts(d.pages[0]),
+              (std::vector<std::string>{
+                  "[3/5/2026|Thursday, March 5, 2026|March 2026]", "[($25.00)|$1,234.50|1.5|Yes]",
+                  "[Badges|2]", "[anne, a|  anne  |3/5/2026]", "[Apt 1 / 2 Elm / Springfield]", "[||]",
+                  "[|$1,234.50||No]", "[Other|1]", "[|(none)|3/5/2026]", "[]"}));
 }
 
 TEST_F(Layout, TheLendingHistoryReadsMultiLineRecords) {
-    folder.write(
-        "inventhi.txt",
-        "\r\nItem: Tent\r\nLent to: Ann Smith\r\n12 Oak Lane\r\nDate Lent: 3/1/2026  Date Due: 3/8/2026  "
-        "Date Returned: \r\n\r\nItem: Stove\r\nLent to: Troop 7\r\nDate Lent: 4/1/2026  Date Due: "
-        "4/2/2026  Date Returned: 4/2/2026\r\n");
+    folder.write("inventhi.txt",
+                 "\r\nItem: Tent\r\nLent to: Ann Smith\r\nItem: poles in a separate bag\r\nDate Lent: "
+                 "3/1/2026  Date Due: 3/8/2026  "
+                 "Date Returned: \r\n\r\nItem: Stove\r\nLent to: Troop 7\r\nDate Lent: 4/1/2026  Date Due: "
+                 "4/2/2026  Date Returned: 4/2/2026\r\n");
     const Document d = run(R"rpt(
 report "Inventory Lending History"
 source file "INVENTHI.TXT" lending
@@ -453,8 +530,9 @@ detail
 end
 )rpt");
     EXPECT_EQ(pageTexts(d.pages[0]),
-              (std::vector<std::string>{"Tent", "Ann Smith", "12 Oak Lane", "[3/1/2026|3/8/2026|]", "Stove",
-                                        "Troop 7", "[4/1/2026|4/2/2026|4/2/2026]"}));
+              (std::vector<std::string>{"Tent", "Ann Smith", "Item: poles in a separate bag",
+                                        "[3/1/2026|3/8/2026|]", "Stove", "Troop 7",
+                                        "[4/1/2026|4/2/2026|4/2/2026]"}));
 }
 
 TEST_F(Layout, TemplateFaultsNameTheirNumber) {

@@ -18,10 +18,11 @@
 #include "platform/runtime/variant.h"
 #include "shell/shared_state.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/table_rows.h"
 
 namespace persontest {
 
-using Columns = std::vector<std::pair<std::string, runtime::Variant>>;
+using Columns = testsupport::Columns;
 
 // A window that a Go section opens when the real one is not part of this build: it only lets a test see what
 // the person window handed over.
@@ -51,20 +52,7 @@ class PersonWindowTest : public ::testing::Test {
     // --- the database ---
     // Adds a row of the given columns; gives its ID.
     static long addRow(const std::string& table, const Columns& columns) {
-        std::string names;
-        std::string marks;
-        std::vector<runtime::Variant> values;
-        for (const auto& [name, value] : columns) {
-            names += (names.empty() ? "" : ", ") + name;
-            marks += marks.empty() ? "?" : ", ?";
-            values.push_back(value);
-        }
-        db::Database database = db::OpenDatabase("QUILRY.MDB");
-        database.Execute("INSERT INTO [" + table + "] (" + names + ") VALUES (" + marks + ")", values);
-        const long id = static_cast<long>(database.lastInsertedId());
-        database.Close();
-        db::commitPendingWrites();
-        return id;
+        return testsupport::addRow(table, columns);
     }
     static long addScout(const std::string& first, const std::string& last, Columns more = {}) {
         more.insert(more.begin(), {{"Troop", "Troop 12"}, {"FirstName", first}, {"LastName", last}});

@@ -1,0 +1,104 @@
+// Every delivered template laid out on the sample data of tests/report/sample, as its handler runs it, and
+// compared with the reviewed page text in tests/report/reference.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/report/database_reader.h"
+#include "platform/report/engine.h"
+#include "schema/delivered_database.h"
+#include "tests/report/reference_pages.h"
+#include "tests/report/report_test_support.h"
+
+namespace report {
+namespace {
+
+using testing::WorkingFolder;
+
+// One run as a handler makes it, under the name of its reference file.
+struct TemplateRun {
+    std::string reference;
+    std::string templateFile;
+    std::string formula;
+    std::vector<std::string> sortFields;
+    std::vector<std::string> parameterFields;
+    std::string windowTitle;
+    std::vector<std::string> sampleFiles;  // text files of tests/report/sample copied beside the database
+};
+
+// gtest names a failing run by its reference file rather than by the bytes of the case.
+void PrintTo(const TemplateRun& run, std::ostream* out) {
+    *out << run.reference;
+}
+
+const std::filesystem::path kSampleFolder = QUILL_REPORT_SAMPLE_DIR;
+
+// The sample database, built once from the sample data files.
+const std::filesystem::path& sampleDatabase() {
+    static const std::filesystem::path built = [] {
+        const auto file = std::filesystem::temp_directory_path() /
+                          ("quill-report-sample-" + std::to_string(::getpid()) + ".mdb");
+        schema::buildDeliveredDatabase(file, kSampleFolder);
+        return file;
+    }();
+    return built;
+}
+
+class TemplateReference : public ::testing::TestWithParam<TemplateRun> {
+  protected:
+    static void TearDownTestSuite() { std::filesystem::remove(sampleDatabase()); }
+
+    Document run(const TemplateRun& r) {
+        std::filesystem::copy_file(sampleDatabase(), folder.path() / "QUILRY.MDB");
+        folder.copyDelivered(r.templateFile);
+        for (const std::string& name : r.sampleFiles) {
+            std::filesystem::copy_file(kSampleFolder / name, folder.path() / name);
+        }
+        const RunRequest request{r.templateFile,    r.formula,     r.sortFields,
+                                 r.parameterFields, r.windowTitle, runtime::Date::fromYmd(2026, 3, 5)};
+        DatabaseReader reader("QUILRY.MDB");
+        return *runReport(request, reader).document;
+    }
+
+    WorkingFolder folder;
+};
+
+TEST_P(TemplateReference, PrintsAsItsReviewedReference) {
+    testing::expectMatchesReference(GetParam().reference, testing::pagesAsText(run(GetParam())));
+}
+
+// The main window's catalogue items: no formula, sort fields, parameters or title.
+const std::vector<TemplateRun> kRuns = {
+    {"tryitreq", "tryitreq.rpt", "", {}, {}, "", {}},
+    {"tryitwor", "tryitwor.rpt", "", {}, {}, "", {}},
+    {"badgereq", "badgereq.rpt", "", {}, {}, "", {}},
+    {"badgewor", "badgewor.rpt", "", {}, {}, "", {}},
+    {"patchreq", "patchreq.rpt", "", {}, {}, "", {}},
+    {"patchwor", "patchwor.rpt", "", {}, {}, "", {}},
+    {"notepad", "notepad.rpt", "", {}, {}, "", {"notes.txt"}},
+    {"notepad-empty", "notepad.rpt", "", {}, {}, "", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Delivered, TemplateReference, ::testing::ValuesIn(kRuns),
+                         [](const ::testing::TestParamInfo<TemplateRun>& run) {
+                             std::string name = run.param.reference;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+TEST(ReferenceDiff, ShowsTheChangedLinesWithTheirContext) {
+    const std::string reference = "title\none\ntwo\nthree\nfour\nfive\nsix\nseven\n";
+    const std::string run = "title\none\n2\nthree\nfour\nfive\nsix\nseven\neight\n";
+    EXPECT_EQ(testing::lineDiff(reference, run),
+              "  title\n  one\n- two\n+ 2\n  three\n  four\n...\n  six\n  seven\n+ eight\n");
+    EXPECT_EQ(testing::lineDiff(run, run), "");
+}
+
+}  // namespace
+}  // namespace report

@@ -12,6 +12,7 @@
 #include "platform/runtime/files.h"
 #include "shell/help_contents.h"
 #include "shell/report_geometry.h"
+#include "shell/report_run.h"
 #include "shell/shared_state.h"
 #include "shell/show_by_name.h"
 #include "shell/upkeep_compact.h"
@@ -213,14 +214,9 @@ void frmMainMenu::notepadrpt_Click() {
 }
 
 void frmMainMenu::RunCatalogueReport(const std::string& templateFile) {
-    runtime::CarryOn steps;
-    steps.step([&] { Report.SetReportFileName(templateFile); });
-    steps.step([&] { Report.SetSelectionFormula(""); });
-    steps.step([&] { Report.SetAction(1); });
-    if (steps.failed()) {
-        shared().MsgAnswer = forms::MsgBox("Report Error - " + std::to_string(steps.lastErrorNumber()),
-                                           forms::vbOKCancel, "Report Error");
-    }
+    ReportRun run;
+    run.print({.file = templateFile, .formula = ""});
+    run.reportFailure();
 }
 
 // --- Finance ---

@@ -1,6 +1,5 @@
 #include "shell/frmTroopInfo.h"
 
-#include <charconv>
 #include <string>
 
 #include "platform/db/database.h"
@@ -24,17 +23,6 @@ namespace {
 constexpr const char* kTroopInformationRows = "SELECT * FROM [Troop Information] ORDER BY Name";
 constexpr int kTroopInformationQuery = 3;
 constexpr int kTroopInformationReports = 3;
-
-// The ID at the end of a find list entry, as a number: only a number ever enters the criterion.
-long idOfEntry(const std::string& entry) {
-    const std::string id = IdFromEntry(entry);
-    long number = 0;
-    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
-    if (error != std::errc() || end != id.data() + id.size()) {
-        runtime::raise(runtime::err::InvalidProcedureCall);
-    }
-    return number;
-}
 
 }  // namespace
 
@@ -197,8 +185,9 @@ void frmTroopInfo::cmbNames_Click() {
         return;
     }
     runtime::CarryOn steps;
-    steps.step(
-        [this] { dcTroopInfo.Recordset().FindFirst("ID=" + std::to_string(idOfEntry(cmbNames.Text()))); });
+    steps.step([this] {
+        dcTroopInfo.Recordset().FindFirst("ID=" + std::to_string(IdNumberFromEntry(cmbNames.Text())));
+    });
     cmbNames.SetText("");
     ReportErrorEncountered(steps);
 }

@@ -1,5 +1,7 @@
 #include "shell/list_entry.h"
 
+#include <charconv>
+
 #include "platform/runtime/error.h"
 #include "platform/runtime/strings.h"
 
@@ -25,6 +27,16 @@ std::string IdFromEntry(const std::string& entry) {
         return {};
     }
     return runtime::Mid(entry, bracket + 1, length - bracket - 1);
+}
+
+long IdNumberFromEntry(const std::string& entry) {
+    const std::string id = IdFromEntry(entry);
+    long number = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+    if (id.empty() || error != std::errc() || end != id.data() + id.size()) {
+        runtime::raise(runtime::err::InvalidProcedureCall);
+    }
+    return number;
 }
 
 std::string NameFromEntry(const std::string& entry) {

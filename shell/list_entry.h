@@ -15,6 +15,10 @@ std::string RecordEntry(const std::string& name, long id);
 // (12)" gives "12". A text without "(" gives "".
 std::string IdFromEntry(const std::string& entry);
 
+// The ID of an entry as a number, so that only a number ever enters a statement or criterion built from it.
+// Raises InvalidProcedureCall (5) when the text between the brackets is not a whole number.
+long IdNumberFromEntry(const std::string& entry);
+
 // The text before the first "(" less the one character before it (the blank of " ("): a name that itself
 // holds "(" is cut short there. Raises InvalidProcedureCall (5) for a text without "(" or starting with it.
 std::string NameFromEntry(const std::string& entry);

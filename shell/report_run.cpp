@@ -1,0 +1,58 @@
+#include "shell/report_run.h"
+
+#include "platform/forms/forms_registry.h"
+#include "platform/forms/msgbox.h"
+#include "shell/frmMainMenu.h"
+#include "shell/shared_state.h"
+
+namespace quill {
+
+bool ReportRun::fill(const std::function<void()>& work) {
+    if (steps_.step(work)) {
+        return true;
+    }
+    fillFailed_ = true;
+    return false;
+}
+
+void ReportRun::print(const ReportRequest& request, const std::function<void()>& waitDrawn) {
+    if (fillFailed_) {
+        return;
+    }
+    report::Report& control = forms::Forms::Get<frmMainMenu>().Report;
+    steps_.step([&] {
+        control.SetReportFileName(request.file);
+        for (int index = 0; index < static_cast<int>(request.sortFields.size()); ++index) {
+            control.SetSortFields(index, request.sortFields[index]);
+        }
+        for (const auto& [index, field] : request.parameters) {
+            control.SetParameterFields(index, field);
+        }
+        if (request.title) {
+            control.SetWindowTitle(*request.title);
+        }
+        control.SetSelectionFormula(request.formula);
+    });
+    if (waitDrawn) {
+        steps_.step(waitDrawn);
+    }
+    steps_.step([&] { control.SetAction(1); });
+    steps_.step([&] {
+        for (int index = 0; index < static_cast<int>(request.sortFields.size()); ++index) {
+            control.SetSortFields(index, "");
+        }
+        for (const auto& [index, field] : request.parameters) {
+            control.SetParameterFields(index, "");
+        }
+    });
+}
+
+void ReportRun::reportFailure() const {
+    if (!steps_.failed()) {
+        return;
+    }
+    shared().MsgAnswer = forms::MsgBox("Report Error - " + std::to_string(steps_.lastErrorNumber()),
+                                       forms::vbOKCancel, "Report Error");
+}
+
+}  // namespace quill

@@ -10,6 +10,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/strings.h"
 #include "shell/error_encountered.h"
+#include "shell/program_database_names.h"
 #include "shell/shared_state.h"
 #include "shell/upkeep_copy.h"
 #include "shell/upkeep_restore.h"
@@ -79,7 +80,7 @@ void frmBackupRestore::cmdSelect_Click() {
         CDialog.SetDialogTitle("Select File");
         CDialog.ShowOpen();
         const std::string chosen = CDialog.FileName();
-        if (holdsAny(chosen, {"QUILRY.MDB", "QUILRY.CDB", "QUILRY.RDB"})) {
+        if (HoldsProgramDatabaseName(runtime::UCase(chosen))) {
             ask("You cannot use the name 'QUILRY.MDB, .CDB or .RDB'", "Error Box");
         } else {
             FileName.SetText(chosen);

@@ -1,0 +1,171 @@
+// The export window: its lists, the file name checks, new, overwritten and appended files, and failures.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/transfer/transfer_fixture.h"
+
+namespace transfertest {
+namespace {
+
+using runtime::Variant;
+
+class ExportWindow : public TransferTest {
+  protected:
+    std::filesystem::path file() const { return sandbox.file("troop12.MDB"); }
+    std::vector<std::string> namesInFile() const {
+        return rows(file(), "SELECT ID, FirstName FROM [Scout - Personal]");
+    }
+};
+
+TEST_F(ExportWindow, ListsTheCurrentTroopOrEveryTroopLeavingOutInactivePeopleWhenTheSettingSaysNo) {
+    addScout("Jane", "Smith", {{"MiddleName", "Ann"}});
+    addScout("Jane", "Smith", {{"Inactive", true}});
+    addScout("Kim", "Lee", {{"Troop", "Troop 7"}, {"Marked", true}});
+    addAdult("Pat", "O'Hara", {{"Troop", "O'Brien's Troop"}});
+    quill::shared().InactivePrint = "No";
+    quill::frmExport& window = exportWindow();
+    EXPECT_EQ(entriesOf(window.lstScoutNames), std::vector<std::string>{"Smith, Jane A (1)"});
+    EXPECT_TRUE(entriesOf(window.lstAdultNames).empty());
+
+    window.chkAll.userClick();
+    EXPECT_EQ(entriesOf(window.lstScoutNames),
+              (std::vector<std::string>{"Lee, Kim (3)", "Smith, Jane A (1)"}));
+    EXPECT_EQ(entriesOf(window.lstAdultNames), std::vector<std::string>{"O'Hara, Pat (1)"});
+
+    window.Unload();
+    quill::shared().InactivePrint = "no";
+    quill::shared().CurrentTroop = "O'Brien's Troop";
+    EXPECT_EQ(entriesOf(exportWindow().lstAdultNames), std::vector<std::string>{"O'Hara, Pat (1)"});
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(ExportWindow, RefusesEmptyAndProgramDatabaseNamesAndKeepsTheNameWhenNothingIsSelected) {
+    addScout("Jane", "Smith");
+    quill::frmExport& window = exportWindow();
+    for (const char* name :
+         {"", "c:\\data\\quilry.mdb", "Quilry.Cdb", "backup/quilry.rdb", "oldquilry.mdb.bak"}) {
+        window.FileName.SetText(name);
+        ui().expectBox("You have entered an invalid filename", "Error Box", forms::vbOK);
+        window.cmdExport.userClick();
+        EXPECT_EQ(window.FileName.Text(), "") << name;
+    }
+    window.FileName.SetText("troop12");
+    ui().expectBox("You have not selected any scout or adult records", "Error Box", forms::vbOK);
+    window.cmdExport.userClick();
+    EXPECT_EQ(window.FileName.Text(), "troop12");
+    EXPECT_FALSE(runtime::fileExists(file()));
+    EXPECT_EQ(window.Label4.Caption(), "Now Exporting......");
+    EXPECT_FALSE(window.Label4.Visible());
+}
+
+TEST_F(ExportWindow, AddsTheSuffixOnlyWhenTheNameLacksIt) {
+    addScout("Jane", "Smith");
+    quill::frmExport& window = exportWindow();
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"troop12", "troop12.MDB"}, {"troop12.mdb", "troop12.mdb"}, {"troop12.md", "troop12.md.MDB"}};
+    for (const auto& [typed, used] : cases) {
+        window.FileName.SetText(typed);
+        window.cmdSelectAll.userClick();
+        window.cmdExport.userClick();
+        EXPECT_EQ(window.FileName.Text(), used);
+        EXPECT_TRUE(runtime::fileExists(sandbox.file(used))) << used;
+    }
+}
+
+TEST_F(ExportWindow, ShowsItsProgressAndKeepsTheUserOutOfItsCommandsWhileItRuns) {
+    addScout("Jane", "Smith");
+    addScout("Kim", "Lee");
+    quill::frmExport& window = exportWindow();
+    window.FileName.SetText(file().string());
+    window.cmdSelectAll.userClick();
+    std::vector<std::string> captions;
+    std::function<void()> watch = [&] {
+        captions.push_back(window.Label4.Caption());
+        EXPECT_FALSE(window.cmdExport.Enabled());
+        EXPECT_FALSE(window.lstScoutNames.Enabled());
+        EXPECT_FALSE(window.File.Enabled());
+        EXPECT_TRUE(window.Label4.Visible());
+        ui().atNextDoEvents(watch);
+    };
+    ui().atNextDoEvents(watch);
+    window.cmdExport.userClick();
+    EXPECT_EQ(captions, (std::vector<std::string>{"Now Exporting......", "Exporting Scouts (1 of 2)",
+                                                  "Exporting Scouts (2 of 2)"}));
+    EXPECT_EQ(window.Label4.Caption(), "Export Completed");
+    EXPECT_TRUE(window.cmdExport.Enabled());
+    EXPECT_TRUE(window.lstScoutNames.Enabled());
+    EXPECT_EQ(quill::shared().MsgAnswer, 0);  // no adult exported
+}
+
+TEST_F(ExportWindow, AppendsDoublesOverwriteReplacesAndCancelLeavesTheFileAsItWas) {
+    addScout("Jane", "Smith");
+    exportEveryone(file());
+    exportEveryone(file(), forms::vbNo);
+    EXPECT_EQ(namesInFile(), (std::vector<std::string>{"1|Jane", "2|Jane"}));
+
+    exportEveryone(file(), forms::vbCancel);
+    EXPECT_EQ(namesInFile().size(), 2U);
+    EXPECT_EQ(ui().boxes().size(), 2U);  // the two questions only
+
+    exportEveryone(file(), forms::vbYes);
+    EXPECT_EQ(namesInFile(), std::vector<std::string>{"1|Jane"});
+    EXPECT_EQ(ui().boxes().size(), 3U);
+}
+
+TEST_F(ExportWindow, AFileThatCannotBeMadeStopsTheExportWithOneErrorBox) {
+    addScout("Jane", "Smith");
+    quill::frmExport& window = exportWindow();
+    window.FileName.SetText((sandbox.folder() / "no such folder" / "troop12").string());
+    window.cmdSelectAll.userClick();
+    ui().expectBox("Error Encountered - 3044", "Error", forms::vbOK);
+    window.cmdExport.userClick();
+    EXPECT_EQ(ui().boxes().size(), 1U);
+    EXPECT_EQ(window.Label4.Caption(), "Now Exporting......");
+}
+
+TEST_F(ExportWindow, APersonWhoseRowCannotBeCopiedIsLeftOutWithHerHistoryAndTheOthersGoOn) {
+    const long jane = addScout("Jane", "Smith");
+    addRow(firstDatabase(), "Scout - Shots", {{"ID", Variant(jane)}, {"Name", "Flu"}});
+    const long pat = addAdult("Pat", "Lee");
+    addRow(firstDatabase(), "Adult - Shots", {{"ID", Variant(pat)}, {"Name", "Flu"}});
+    exportEveryone(file());
+    db::Database transfer = db::OpenDatabase(file().string());
+    transfer.Execute("DROP TABLE [Scout - Personal]");
+    transfer.Close();
+    db::commitPendingWrites();
+
+    quill::frmExport& window = exportWindow();
+    window.cmdSelectAll.userClick();
+    window.FileName.SetText(file().string());
+    ui().answerBox(forms::vbNo);
+    ui().expectBox("Error Encountered - 3265", "Error", forms::vbOK);
+    window.cmdExport.userClick();
+    EXPECT_EQ(rows(file(), "SELECT ID, Name FROM [Scout - Shots]"), std::vector<std::string>{"1|Flu"});
+    EXPECT_EQ(rows(file(), "SELECT ID, FirstName FROM [Adult - Personal]"),
+              (std::vector<std::string>{"1|Pat", "2|Pat"}));
+    EXPECT_EQ(rows(file(), "SELECT ID, Name FROM [Adult - Shots]"),
+              (std::vector<std::string>{"1|Flu", "2|Flu"}));
+    EXPECT_EQ(exportWindow().Label4.Caption(), "Export Completed");
+}
+
+TEST_F(ExportWindow, TheFileDialogRefusesProgramDatabasesInAnyLetterCaseAndReturnsToTheProgramFolder) {
+    quill::frmExport& window = exportWindow();
+    ui().answerFileDialog((sandbox.folder() / "quilry.mdb" / "x.mdb").string(), secondFolder());
+    ui().expectBox("You cannot use the name 'QUILRY.MDB, .CDB or .RDB'", "Error Box", forms::vbOK);
+    window.cmdSelect.userClick();
+    EXPECT_EQ(window.FileName.Text(), "");
+    EXPECT_EQ(runtime::currentFolder(), sandbox.folder());
+
+    ui().answerFileDialog("/tmp/Troop12.Mdb");
+    window.cmdSelect.userClick();
+    EXPECT_EQ(window.FileName.Text(), "/tmp/Troop12.Mdb");
+    const auto& dialog = ui().fileDialogs().back();
+    EXPECT_EQ(dialog.title, "Select Export File");
+    EXPECT_EQ(dialog.filter, "All Files (*.*)|*.*|Import/Export Files (*.mdb)|*.mdb|");
+    EXPECT_EQ(dialog.filterIndex, 2);
+    EXPECT_EQ(dialog.kind, forms::FileDialogKind::Save);
+}
+
+}  // namespace
+}  // namespace transfertest

@@ -1,0 +1,176 @@
+// The import window: listing a transfer file, its checks, the duplicate removal, and a failing import.
+#include <string>
+#include <vector>
+
+#include "tests/transfer/transfer_fixture.h"
+
+namespace transfertest {
+namespace {
+
+using runtime::Variant;
+
+class ImportWindow : public TransferTest {
+  protected:
+    std::filesystem::path file() const { return sandbox.file("troop12.MDB"); }
+    // Exports the people added so far, then works in the second folder with "Troop 12" current.
+    void exportThenMove() {
+        exportEveryone(file());
+        forms::Forms::Get<quill::frmExport>().Unload();
+        workInSecondFolder();
+        sandbox.ui().boxes();
+    }
+    std::vector<std::string> peopleThere(const std::string& table) const {
+        return rows(secondDatabase(),
+                    "SELECT ID, FirstName, MiddleName, LastName, Troop FROM [" + table + "]");
+    }
+};
+
+TEST_F(ImportWindow, OverwriteRemovesSameNamePeopleWithTheirRowsNamesComparedAsData) {
+    addScout("Jane", "O'Brien", {{"MiddleName", "Q"}});
+    addScout("Kim", "Lee", {{"MiddleName", ""}});
+    addAdult("Pat", "O'Hara", {{"MiddleName", "\"Red\""}});
+    exportThenMove();
+    const long twin = addRow(secondDatabase(), "Scout - Personal",
+                             {{"FirstName", "jane"},
+                              {"MiddleName", "q"},
+                              {"LastName", "O'BRIEN"},
+                              {"Troop", "troop 12"},
+                              {"Inactive", true}});
+    addRow(secondDatabase(), "Scout - Shots", {{"ID", Variant(twin)}, {"Name", "Flu"}});
+    addRow(secondDatabase(), "Scout - Requirements", {{"ScoutID", Variant(twin)}, {"BadgeID", 1}});
+    addRow(secondDatabase(), "Scout - Personal",
+           {{"FirstName", "Jane"}, {"MiddleName", "Q"}, {"LastName", "O'Brien"}, {"Troop", "Troop 7"}});
+    addRow(
+        secondDatabase(), "Scout - Personal",
+        {{"FirstName", "Kim"}, {"MiddleName", Variant::null()}, {"LastName", "Lee"}, {"Troop", "Troop 12"}});
+    addRow(secondDatabase(), "Adult - Personal",
+           {{"FirstName", "Pat"}, {"MiddleName", "\"Red\""}, {"LastName", "O'Hara"}, {"Troop", "Troop 99"}});
+
+    importEveryone(file(), forms::vbYes);
+    EXPECT_EQ(peopleThere("Scout - Personal"),
+              (std::vector<std::string>{"2|Jane|Q|O'Brien|Troop 7", "3|Kim|<null>|Lee|Troop 12",
+                                        "4|Kim||Lee|Troop 12", "5|Jane|Q|O'Brien|Troop 12"}));
+    EXPECT_EQ(peopleThere("Adult - Personal"), std::vector<std::string>{"2|Pat|\"Red\"|O'Hara|Troop 12"});
+    EXPECT_TRUE(rows(secondDatabase(), "SELECT * FROM [Scout - Shots]").empty());
+    EXPECT_TRUE(rows(secondDatabase(), "SELECT * FROM [Scout - Requirements]").empty());
+}
+
+TEST_F(ImportWindow, WithoutOverwriteSameNamePeopleStayBesideTheImportedOnes) {
+    addScout("Jane", "Smith");
+    exportThenMove();
+    addRow(secondDatabase(), "Scout - Personal",
+           {{"FirstName", "Jane"}, {"LastName", "Smith"}, {"Troop", "Troop 12"}});
+    importEveryone(file(), forms::vbNo);
+    EXPECT_EQ(peopleThere("Scout - Personal").size(), 2U);
+}
+
+TEST_F(ImportWindow, AFailureUndoesThatPersonStopsTheImportAndKeepsThePeopleImportedBefore) {
+    const long jane = addScout("Jane", "Smith");
+    addRow(firstDatabase(), "Scout - Dues", {{"ID", Variant(jane)}, {"Amount", 5}});
+    const long pat = addAdult("Pat", "Lee");
+    addRow(firstDatabase(), "Adult - Awards", {{"ID", Variant(pat)}, {"Name", "Thanks"}});
+    exportThenMove();
+    db::Database transfer = db::OpenDatabase(file().string());
+    transfer.Execute("DROP TABLE [Adult - Shots]");
+    transfer.Close();
+    addRow(secondDatabase(), "Adult - Personal",
+           {{"FirstName", "Pat"}, {"LastName", "Lee"}, {"Troop", "Troop 7"}});
+
+    quill::frmImport& window = importWindow();
+    ui().answerFileDialog(file().string());
+    window.cmdSelect.userClick();
+    window.cmdSelectAll.userClick();
+    ui().answerBox(forms::vbYes);
+    ui().answerBox(forms::vbYes);
+    ui().answerBox(forms::vbYes);
+    ui().expectBox("Import Error - 3078\rImport Halted.  You may want to check your records for errors.",
+                   "Import Error", forms::vbOK);
+    window.cmdImport.userClick();
+
+    EXPECT_EQ(peopleThere("Scout - Personal"), std::vector<std::string>{"1|Jane|<null>|Smith|Troop 12"});
+    EXPECT_EQ(rows(secondDatabase(), "SELECT ID, Amount FROM [Scout - Dues]"),
+              std::vector<std::string>{"1|5"});
+    // Pat's replacement was undone with her copy, so the Pat already there stays.
+    EXPECT_EQ(peopleThere("Adult - Personal"), std::vector<std::string>{"1|Pat|<null>|Lee|Troop 7"});
+    EXPECT_TRUE(rows(secondDatabase(), "SELECT * FROM [Adult - Awards]").empty());
+    EXPECT_EQ(window.Label4.Caption(), "Import Error");
+    EXPECT_EQ(window.FileName.Text(), "");
+    EXPECT_EQ(window.lstScoutNames.ListCount(), 0);
+    EXPECT_TRUE(window.cmdImport.Enabled());
+    EXPECT_TRUE(window.lstAdultNames.Enabled());
+}
+
+TEST_F(ImportWindow, ChoosingAFileListsOnlyThatFilesPeopleAndHoldsTheCommandsDuringTheRun) {
+    addScout("Jane", "Smith", {{"MiddleName", "Ann"}});
+    addAdult("Pat", "Lee");
+    exportThenMove();
+    quill::frmImport& window = importWindow();
+    for (int choice = 0; choice < 2; ++choice) {
+        ui().answerFileDialog(file().string());
+        window.cmdSelect.userClick();
+    }
+    EXPECT_EQ(entriesOf(window.lstScoutNames), std::vector<std::string>{"Smith, Jane A (1)"});
+    EXPECT_EQ(entriesOf(window.lstAdultNames), std::vector<std::string>{"Lee, Pat (1)"});
+    EXPECT_EQ(window.FileName.Text(), file().string());
+    EXPECT_EQ(ui().fileDialogs().back().filter, "All Files (*.*)|*.*|Import/Export Files (*.mdb)|*.mdb|");
+
+    window.lstAdultNames.userClick(0);
+    std::vector<std::string> seen;
+    std::function<void()> watch = [&] {
+        seen.push_back(window.Label4.Caption());
+        EXPECT_FALSE(window.cmdImport.Enabled());
+        EXPECT_FALSE(window.lstScoutNames.Enabled());
+        EXPECT_FALSE(window.Import.Enabled());
+        ui().atNextDoEvents(watch);
+    };
+    ui().atNextDoEvents(watch);
+    ui().answerBox(forms::vbYes);
+    ui().answerBox(forms::vbNo);
+    window.cmdImport.userClick();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Now Importing......", "Importing Adults (1 of 1)"}));
+    EXPECT_EQ(window.Label4.Caption(), "Import Completed");
+    EXPECT_TRUE(window.cmdImport.Enabled());
+    EXPECT_EQ(peopleThere("Adult - Personal"), std::vector<std::string>{"1|Pat|<null>|Lee|Troop 12"});
+    EXPECT_TRUE(peopleThere("Scout - Personal").empty());
+}
+
+TEST_F(ImportWindow, ChecksTheNameAndTheSelectionAndEmptiesTheListsAfterwards) {
+    addScout("Jane", "Smith");
+    exportThenMove();
+    quill::frmImport& window = importWindow();
+    ui().cancelFileDialog();
+    ui().expectBox("You cannot use the name 'QUILRY.MDB, .CDB or .RDB'", "Error Box", forms::vbOK);
+    window.cmdSelect.userClick();
+
+    ui().answerFileDialog(file().string());
+    window.cmdSelect.userClick();
+    ui().expectBox("You have not selected any scout or adult records", "Error Box", forms::vbOK);
+    window.cmdImport.userClick();
+    EXPECT_EQ(window.lstScoutNames.ListCount(), 0);
+    EXPECT_EQ(window.FileName.Text(), file().string());
+
+    window.FileName.SetText("old/Quilry.Mdb");
+    ui().expectBox("You have entered an invalid filename", "Error Box", forms::vbOK);
+    window.cmdImport.userClick();
+    EXPECT_EQ(window.FileName.Text(), "");
+    EXPECT_TRUE(peopleThere("Scout - Personal").empty());
+}
+
+TEST_F(ImportWindow, TheDosSwitchHidesTheListsWithTheirEntriesAndShowsTheNotice) {
+    addScout("Jane", "Smith");
+    exportThenMove();
+    quill::frmImport& window = importWindow();
+    ui().answerFileDialog(file().string());
+    window.cmdSelect.userClick();
+    window.chkQY20.userClick();
+    EXPECT_FALSE(window.lstScoutNames.Visible());
+    EXPECT_TRUE(window.Label5.Visible());
+    EXPECT_TRUE(window.Label6.Visible());
+    EXPECT_EQ(window.lstScoutNames.ListCount(), 1);
+    window.chkQY20.userClick();
+    EXPECT_TRUE(window.lstAdultNames.Visible());
+    EXPECT_FALSE(window.Label6.Visible());
+}
+
+}  // namespace
+}  // namespace transfertest

@@ -1,0 +1,298 @@
+#include "transfer/frmExport.h"
+
+#include <string>
+
+#include "platform/db/database.h"
+#include "platform/db/sql_quote.h"
+#include "platform/forms/forms_registry.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/program.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/strings.h"
+#include "shell/error_encountered.h"
+#include "shell/program_database_names.h"
+#include "shell/shared_state.h"
+#include "shell/upkeep_copy.h"
+#include "shell/window_sizing.h"
+#include "transfer/person_copy.h"
+#include "transfer/person_lists.h"
+
+namespace quill {
+
+QUILL_REGISTER_FORM(frmExport);
+
+namespace {
+
+int ask(const std::string& prompt, int buttons, const std::string& title) {
+    shared().MsgAnswer = forms::MsgBox(prompt, buttons, title);
+    return shared().MsgAnswer;
+}
+
+// The people of a person table the lists offer: the current troop's unless every troop is asked for, and
+// without the inactive ones when the settings say so.
+std::string exportListStatement(std::string_view table, bool everyTroop) {
+    const std::string bracketed = "[" + std::string(table) + "]";
+    std::string sql = "SELECT * From " + bracketed;
+    if (!everyTroop) {
+        sql += " Where Troop=" + db::sqlQuoted(shared().CurrentTroop);
+    }
+    if (shared().InactivePrint == "No") {
+        sql += std::string(everyTroop ? " WHERE" : " AND") + " " + bracketed + ".Inactive=No";
+    }
+    return sql;
+}
+
+std::string emptyTableStatement(std::string_view table, const std::string& fileName) {
+    const std::string bracketed = "[" + std::string(table) + "]";
+    const std::string owner = table == "Scout - Requirements" ? "ScoutID" : "ID";
+    return "SELECT " + bracketed + ".* INTO " + bracketed + " IN " + db::sqlQuoted(fileName) + " FROM " +
+           bracketed + " WHERE " + owner + "=-1";
+}
+
+std::string progressCaption(PersonKind kind, int n, int of) {
+    return std::string(kind == PersonKind::Scout ? "Exporting Scouts (" : "Exporting Adults (") +
+           std::to_string(n) + " of " + std::to_string(of) + ")";
+}
+
+}  // namespace
+
+frmExport::frmExport() : Form("frmExport") {
+    SetCaption("Export Records");
+    designSize(7470, 6255);
+    Label1.at(120, 0, 7335, 495).caption("Export Records").centred().font("MS Sans Serif", 18, true);
+    Label2.at(120, 720, 2655, 375).caption("Scout Records").centred().font("MS Sans Serif", 13.5);
+    Label3.at(4680, 720, 2655, 375).caption("Adult Records").centred().font("MS Sans Serif", 13.5);
+    lstScoutNames.at(120, 1200, 2655, 4350).sorted().multiSelect().tab(0);
+    lstAdultNames.at(4680, 1200, 2655, 4350).sorted().multiSelect().tab(1);
+    cmdSelect.at(2880, 1200, 1695, 495).caption("&Select Filename").tab(2);
+    FileName.at(2880, 1920, 1695, 375).tab(3);
+    chkAll.at(3120, 2640, 1215, 375).caption("All &Troops").tab(4);
+    cmdExport.at(2880, 3360, 1695, 495).caption("&Export").tab(5);
+    cmdSelectAll.at(3120, 3960, 1215, 375).caption("Select &All").tab(6);
+    cmdDeselectAll.at(3120, 4560, 1215, 375).caption("&Deselect All").tab(7);
+    cmdClose.at(2880, 5040, 1695, 495).caption("&Close").tab(8);
+    Label4.at(120, 5640, 7215, 495)
+        .caption("Now Exporting......")
+        .centred()
+        .font("MS Sans Serif", 18, true, true)
+        .hidden();
+
+    chkAll.Click = [this] { chkAll_Click(); };
+    cmdSelectAll.Click = [this] { cmdSelectAll_Click(); };
+    cmdDeselectAll.Click = [this] { cmdDeselectAll_Click(); };
+    cmdSelect.Click = [this] { cmdSelect_Click(); };
+    cmdExport.Click = [this] { cmdExport_Click(); };
+    cmdClose.Click = [this] { cmdClose_Click(); };
+    Exit.Click = [this] { Exit_Click(); };
+}
+
+void frmExport::Form_Load() {
+    sizeWindowOnLoad(*this);
+    LoadExportNames();
+}
+
+void frmExport::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+    // A run lets pending events through; closing the window under it would pull its lists away.
+    if (running_) {
+        Cancel = 1;
+    }
+}
+
+void frmExport::Form_Unload(int& /*Cancel*/) {
+    storeWindowSizeOnUnload(*this);
+}
+
+void frmExport::LoadExportNames() {
+    runtime::CarryOn steps;
+    db::Database database;
+    lstScoutNames.Clear();
+    lstAdultNames.Clear();
+    steps.step([&] { database = db::OpenDatabase(LiveDatabase); });
+    const bool everyTroop = chkAll.Value() == forms::vbChecked;
+    auto fill = [&](PersonKind kind, forms::ListBox& list) {
+        steps.step([&] {
+            db::Recordset people = database.OpenRecordset(exportListStatement(PersonTable(kind), everyTroop));
+            AddPersonEntries(people, list);
+            people.Close();
+        });
+    };
+    fill(PersonKind::Scout, lstScoutNames);
+    fill(PersonKind::Adult, lstAdultNames);
+    steps.step([&] { database.Close(); });
+    ReportErrorEncountered(steps);
+}
+
+void frmExport::chkAll_Click() {
+    LoadExportNames();
+}
+
+void frmExport::cmdSelectAll_Click() {
+    SelectEveryEntry({&lstScoutNames, &lstAdultNames}, true);
+}
+
+void frmExport::cmdDeselectAll_Click() {
+    SelectEveryEntry({&lstScoutNames, &lstAdultNames}, false);
+}
+
+void frmExport::cmdSelect_Click() {
+    runtime::CarryOn steps;
+    steps.step([this] {
+        CDialog.SetFilter("All Files (*.*)|*.*|Import/Export Files (*.mdb)|*.mdb|");
+        CDialog.SetFilterIndex(2);
+        CDialog.SetDialogTitle("Select Export File");
+        CDialog.ShowSave();
+        const std::string chosen = CDialog.FileName();
+        if (HoldsProgramDatabaseName(runtime::UCase(chosen))) {
+            ask("You cannot use the name 'QUILRY.MDB, .CDB or .RDB'", forms::vbOKCancel, "Error Box");
+        } else {
+            FileName.SetText(chosen);
+        }
+    });
+    // The database is opened by its bare name: whatever folder the dialog ended in, the program's is current.
+    steps.step([] { runtime::setCurrentFolder(shared().ProgramPath); });
+    ReportErrorEncountered(steps);
+}
+
+void frmExport::cmdExport_Click() {
+    Label4.SetCaption("Now Exporting......");
+    runtime::CarryOn steps;
+    if (exportNameAccepted() && somethingSelected()) {
+        if (runtime::UCase(runtime::Right(FileName.Text(), 4)) != ".MDB") {
+            FileName.SetText(FileName.Text() + ".MDB");
+        }
+        if (targetPrepared(steps)) {
+            copySelected(steps);
+        }
+    }
+    ReportErrorEncountered(steps);
+}
+
+bool frmExport::exportNameAccepted() {
+    const std::string name = FileName.Text();
+    if (!name.empty() && !HoldsProgramDatabaseName(runtime::UCase(name))) {
+        return true;
+    }
+    ask("You have entered an invalid filename", forms::vbOKCancel, "Error Box");
+    FileName.SetText("");
+    return false;
+}
+
+bool frmExport::somethingSelected() {
+    if (lstScoutNames.SelCount() > 0 || lstAdultNames.SelCount() > 0) {
+        return true;
+    }
+    ask("You have not selected any scout or adult records", forms::vbOKCancel, "Error Box");
+    return false;
+}
+
+// A new file is made; an existing one is made anew or added to, as the user answers. A file that cannot be
+// removed or made stops the export before anyone is copied.
+bool frmExport::targetPrepared(runtime::CarryOn& steps) {
+    const std::string name = FileName.Text();
+    if (runtime::fileExists(runtime::resolveInCurrentFolder(name))) {
+        const int answer =
+            ask("This file already exists.  Should it be overwritten?  Choose 'Yes' to Overwrite, 'No' to "
+                "Append or "
+                "'Cancel' to Cancel",
+                forms::vbYesNoCancel, "File Exists");
+        if (answer == forms::vbCancel) {
+            return false;
+        }
+        if (answer == forms::vbNo) {
+            return true;
+        }
+        const bool removed = steps.step([&] {
+            db::closeSharedConnection(name);
+            runtime::deleteFile(runtime::resolveInCurrentFolder(name));
+        });
+        if (!removed) {
+            return false;
+        }
+    }
+    return CreateExportFile();
+}
+
+bool frmExport::CreateExportFile() {
+    runtime::CarryOn steps;
+    const std::string fileName = FileName.Text();
+    db::Database source;
+    db::Database file;
+    steps.step([&] { source = db::OpenDatabase(LiveDatabase); });
+    steps.step([&] { file = db::CreateDatabase(fileName, CopyLocale); });
+    for (std::string_view table : TransferFileTables()) {
+        steps.step([&] { source.Execute(emptyTableStatement(table, fileName)); });
+    }
+    for (db::Database* opened : {&source, &file}) {
+        if (opened->isOpen()) {
+            steps.step([&] { opened->Close(); });
+        }
+    }
+    ReportErrorEncountered(steps);
+    return !steps.failed();
+}
+
+void frmExport::copySelected(runtime::CarryOn& steps) {
+    db::Database source;
+    db::Database target;
+    const bool opened = steps.step([&] {
+        source = db::OpenDatabase(LiveDatabase);
+        target = db::OpenDatabase(FileName.Text());
+    });
+    if (!opened) {
+        return;
+    }
+    running_ = true;
+    {
+        CommandsHeldDuringRun held({&lstScoutNames, &lstAdultNames, &cmdSelect, &FileName, &chkAll,
+                                    &cmdExport, &cmdSelectAll, &cmdDeselectAll, &cmdClose},
+                                   {&File});
+        Label4.SetVisible(true);
+        forms::DoEvents();
+        exportPeople(lstScoutNames, PersonKind::Scout, source, target, steps);
+        exportPeople(lstAdultNames, PersonKind::Adult, source, target, steps);
+        Label4.SetCaption("Export Completed");
+    }
+    running_ = false;
+    steps.step([&] {
+        source.Close();
+        target.Close();
+    });
+}
+
+// A person whose row cannot be copied is left out with her history: no row is ever filed under a number
+// that is not hers. Every other failing step leaves out its row and the run goes on.
+void frmExport::exportPeople(forms::ListBox& list, PersonKind kind, db::Database& source,
+                             db::Database& target, runtime::CarryOn& steps) {
+    const CopyStep carryOn = [&](const std::function<void()>& work) { steps.step(work); };
+    int n = 0;
+    shared().MsgAnswer = n;
+    for (int i = 0; i < list.ListCount(); ++i) {
+        if (!list.Selected(i)) {
+            continue;
+        }
+        shared().MsgAnswer = ++n;
+        Label4.SetCaption(progressCaption(kind, n, list.SelCount()));
+        forms::DoEvents();
+        long oldId = 0;
+        long newId = 0;
+        const bool copied = steps.step([&] {
+            oldId = PersonIdOfEntry(list.List(i));
+            db::Recordset person = OpenPersonRow(source, kind, oldId);
+            newId = CopyPersonRow(person, target, kind);
+            person.Close();
+        });
+        if (copied) {
+            CopyHistory(source, target, kind, oldId, newId, carryOn);
+        }
+    }
+}
+
+void frmExport::cmdClose_Click() {
+    Unload();
+}
+
+void frmExport::Exit_Click() {
+    Unload();
+}
+
+}  // namespace quill

@@ -1,0 +1,213 @@
+#include "transfer/frmImport.h"
+
+#include <string>
+
+#include "platform/db/database.h"
+#include "platform/forms/forms_registry.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/program.h"
+#include "platform/runtime/carry_on.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/strings.h"
+#include "shell/error_encountered.h"
+#include "shell/program_database_names.h"
+#include "shell/shared_state.h"
+#include "shell/window_sizing.h"
+#include "transfer/import_exchange_records.h"
+#include "transfer/person_lists.h"
+#include "transfer/transfer_tables.h"
+
+namespace quill {
+
+QUILL_REGISTER_FORM(frmImport);
+
+namespace {
+
+int ask(const std::string& prompt, int buttons, const std::string& title) {
+    shared().MsgAnswer = forms::MsgBox(prompt, buttons, title);
+    return shared().MsgAnswer;
+}
+
+void listPeople(db::Database& file, PersonKind kind, forms::ListBox& list) {
+    db::Recordset people = file.OpenRecordset(PersonTable(kind));
+    AddPersonEntries(people, list);
+    people.Close();
+}
+
+}  // namespace
+
+frmImport::frmImport() : Form("frmImport") {
+    SetCaption("Import Records");
+    designSize(7455, 6285);
+    Label1.at(120, 0, 7335, 495).caption("Import Records").centred().font("MS Sans Serif", 18, true);
+    Label2.at(120, 720, 2655, 375).caption("Scout Records").centred().font("MS Sans Serif", 13.5);
+    Label3.at(4680, 720, 2655, 375).caption("Adult Records").centred().font("MS Sans Serif", 13.5);
+    lstScoutNames.at(120, 1200, 2655, 4350).sorted().multiSelect().tab(0);
+    lstAdultNames.at(4680, 1200, 2655, 4350).sorted().multiSelect().tab(1);
+    Label5.at(120, 2400, 2415, 1095)
+        .caption("Records from DOS import files cannot be listed.")
+        .font("MS Sans Serif", 12, true)
+        .hidden();
+    Label6.at(4920, 2400, 2415, 1095)
+        .caption("Records from DOS import files cannot be listed.")
+        .font("MS Sans Serif", 12, true)
+        .hidden();
+    cmdSelect.at(2880, 1200, 1695, 495).caption("&Select Filename").tab(2);
+    FileName.at(2880, 1920, 1695, 375).tab(3);
+    chkQY20.at(2880, 2640, 1695, 375).caption("Quillery 2.0 (DOS) File").tab(4);
+    cmdImport.at(2880, 3360, 1695, 495).caption("&Import").tab(5);
+    cmdSelectAll.at(3120, 3960, 1215, 375).caption("Select &All").tab(6);
+    cmdDeselectAll.at(3120, 4560, 1215, 375).caption("&Deselect All").tab(7);
+    cmdClose.at(2880, 5040, 1695, 495).caption("&Close").tab(8);
+    Label4.at(120, 5640, 7215, 495)
+        .caption("Now Importing......")
+        .centred()
+        .font("MS Sans Serif", 18, true, true)
+        .hidden();
+
+    chkQY20.Click = [this] { chkQY20_Click(); };
+    cmdSelect.Click = [this] { cmdSelect_Click(); };
+    cmdSelectAll.Click = [this] { cmdSelectAll_Click(); };
+    cmdDeselectAll.Click = [this] { cmdDeselectAll_Click(); };
+    cmdImport.Click = [this] { cmdImport_Click(); };
+    cmdClose.Click = [this] { cmdClose_Click(); };
+    Exit.Click = [this] { Exit_Click(); };
+}
+
+void frmImport::Form_Load() {
+    sizeWindowOnLoad(*this);
+}
+
+void frmImport::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+    // A run lets pending events through; closing the window under it would pull its lists away.
+    if (running_) {
+        Cancel = 1;
+    }
+}
+
+void frmImport::Form_Unload(int& /*Cancel*/) {
+    storeWindowSizeOnUnload(*this);
+}
+
+void frmImport::chkQY20_Click() {
+    const bool dosFile = chkQY20.Value() == forms::vbChecked;
+    lstScoutNames.SetVisible(!dosFile);
+    lstAdultNames.SetVisible(!dosFile);
+    Label5.SetVisible(dosFile);
+    Label6.SetVisible(dosFile);
+}
+
+void frmImport::cmdSelect_Click() {
+    runtime::CarryOn steps;
+    Label4.SetVisible(false);
+    const bool dosFile = chkQY20.Value() == forms::vbChecked;
+    steps.step([&] {
+        CDialog.SetFilter(dosFile ? "All Files (*.*)|*.*|QY 2.0 Import/Export Files (*.dat)|*.dat|"
+                                  : "All Files (*.*)|*.*|Import/Export Files (*.mdb)|*.mdb|");
+        CDialog.SetFilterIndex(2);
+        CDialog.SetDialogTitle("Select Import File");
+        CDialog.ShowSave();
+    });
+    const std::string chosen = CDialog.FileName();
+    if (!steps.failed() && (chosen.empty() || HoldsProgramDatabaseName(chosen))) {
+        ask("You cannot use the name 'QUILRY.MDB, .CDB or .RDB'", forms::vbOKCancel, "Error Box");
+    } else if (!steps.failed()) {
+        FileName.SetText(chosen);
+        // Every entry comes from the file named: an ID means nothing in another file.
+        lstScoutNames.Clear();
+        lstAdultNames.Clear();
+        if (!dosFile) {
+            db::Database file;
+            steps.step([&] { file = db::OpenDatabase(chosen); });
+            steps.step([&] { listPeople(file, PersonKind::Scout, lstScoutNames); });
+            steps.step([&] { listPeople(file, PersonKind::Adult, lstAdultNames); });
+            steps.step([&] { file.Close(); });
+        }
+    }
+    // The database is opened by its bare name: whatever folder the dialog ended in, the program's is current.
+    steps.step([] { runtime::setCurrentFolder(shared().ProgramPath); });
+    ReportErrorEncountered(steps);
+}
+
+void frmImport::cmdSelectAll_Click() {
+    SelectEveryEntry({&lstScoutNames, &lstAdultNames}, true);
+}
+
+void frmImport::cmdDeselectAll_Click() {
+    SelectEveryEntry({&lstScoutNames, &lstAdultNames}, false);
+}
+
+void frmImport::cmdImport_Click() {
+    Label4.SetVisible(false);
+    Label4.SetCaption("Now Importing......");
+    // The DOS edition's files are read by their own readers, which this window does not hand over to yet.
+    if (chkQY20.Value() == forms::vbChecked) {
+        return;
+    }
+    runtime::CarryOn trap;
+    trap.step([this] {
+        if (importNameAccepted() && somethingSelected() &&
+            ask("Do you wish to continue with the import?", forms::vbYesNo, "Confirmation") == forms::vbYes) {
+            runImportExchangeRecords();
+            Label4.SetCaption("Import Completed");
+            FileName.SetText("");
+        }
+    });
+    if (trap.failed()) {
+        reportImportError(trap.lastErrorNumber());
+    }
+    lstScoutNames.Clear();
+    lstAdultNames.Clear();
+}
+
+bool frmImport::importNameAccepted() {
+    const std::string name = FileName.Text();
+    if (!name.empty() && !HoldsProgramDatabaseName(runtime::UCase(name))) {
+        return true;
+    }
+    ask("You have entered an invalid filename", forms::vbOKCancel, "Error Box");
+    FileName.SetText("");
+    return false;
+}
+
+bool frmImport::somethingSelected() {
+    if (lstScoutNames.SelCount() > 0 || lstAdultNames.SelCount() > 0) {
+        return true;
+    }
+    ask("You have not selected any scout or adult records", forms::vbOKCancel, "Error Box");
+    return false;
+}
+
+void frmImport::runImportExchangeRecords() {
+    running_ = true;
+    try {
+        CommandsHeldDuringRun held({&lstScoutNames, &lstAdultNames, &cmdSelect, &FileName, &chkQY20,
+                                    &cmdImport, &cmdSelectAll, &cmdDeselectAll, &cmdClose},
+                                   {&File, &Import});
+        Label4.SetVisible(true);
+        forms::DoEvents();
+        ImportExchangeRecords(*this);
+    } catch (...) {
+        running_ = false;
+        throw;
+    }
+    running_ = false;
+}
+
+void frmImport::reportImportError(int number) {
+    ask("Import Error - " + std::to_string(number) +
+            "\rImport Halted.  You may want to check your records for errors.",
+        forms::vbOKCancel, "Import Error");
+    FileName.SetText("");
+    Label4.SetCaption("Import Error");
+}
+
+void frmImport::cmdClose_Click() {
+    Unload();
+}
+
+void frmImport::Exit_Click() {
+    Unload();
+}
+
+}  // namespace quill

@@ -1,0 +1,135 @@
+#include "transfer/import_exchange_records.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/db/database.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/program.h"
+#include "shell/shared_state.h"
+#include "shell/upkeep_copy.h"
+#include "transfer/frmImport.h"
+#include "transfer/person_copy.h"
+
+namespace quill {
+namespace {
+
+using Values = std::vector<runtime::Variant>;
+
+enum class Overwrite { No, Yes, Abandoned };
+
+Overwrite askOverwrite() {
+    shared().MsgAnswer = forms::MsgBox(
+        "Should existing records be overwritten if a record with the same name (first, middle and last) is "
+        "in "
+        "the import file?",
+        forms::vbYesNo, "Overwrite Duplicates?");
+    if (shared().MsgAnswer != forms::vbYes) {
+        return Overwrite::No;
+    }
+    const int confirmed = forms::MsgBox(
+        "This will overwrite existing records that are the same as import records.  Please confirm that you "
+        "want to do this.",
+        forms::vbYesNo, "Confirm Overwrite Duplicates");
+    return confirmed == forms::vbYes ? Overwrite::Yes : Overwrite::Abandoned;
+}
+
+// A name part takes part as data: equal regardless of letter case, and a Null part matches only Null.
+void addNameCondition(std::string& sql, Values& values, std::string_view column,
+                      const runtime::Variant& value) {
+    sql += sql.ends_with("WHERE ") ? "" : " AND ";
+    if (value.isNull()) {
+        sql += "IsNull(" + std::string(column) + ")";
+    } else {
+        sql += std::string(column) + "=?";
+        values.push_back(value);
+    }
+}
+
+// The people of QUILRY.MDB the imported person replaces: same names; for a scout also of the current troop.
+std::vector<long> duplicatesOf(const db::Recordset& person, db::Database& target, PersonKind kind) {
+    std::string sql = "Select * FROM [" + std::string(PersonTable(kind)) + "] WHERE ";
+    Values values;
+    for (const char* column : {"FirstName", "MiddleName", "LastName"}) {
+        addNameCondition(sql, values, column, person.Fields(column).Value());
+    }
+    if (kind == PersonKind::Scout) {
+        addNameCondition(sql, values, "Troop", runtime::Variant(shared().CurrentTroop));
+    }
+    std::vector<long> ids;
+    db::Recordset matches = target.OpenRecordset(sql, values);
+    for (; !matches.isEOF(); matches.MoveNext()) {
+        ids.push_back(matches.Fields("ID").Value().toLong());
+    }
+    matches.Close();
+    return ids;
+}
+
+void removePerson(db::Database& target, PersonKind kind, long id) {
+    const Values owner{runtime::Variant(id)};
+    target.Execute("DELETE * FROM [" + std::string(PersonTable(kind)) + "] WHERE ID=?", owner);
+    for (const HistoryTable& table : HistoryTables(kind)) {
+        target.Execute(
+            "DELETE * FROM [" + std::string(table.name) + "] WHERE " + std::string(table.ownerColumn) + "=?",
+            owner);
+    }
+}
+
+void importPerson(db::Database& source, db::Database& target, PersonKind kind, long oldId, bool overwrite) {
+    db::Transaction wholePerson(target);
+    db::Recordset person = OpenPersonRow(source, kind, oldId);
+    if (overwrite) {
+        for (long duplicate : duplicatesOf(person, target, kind)) {
+            removePerson(target, kind, duplicate);
+        }
+    }
+    const long newId = CopyPersonRow(person, target, kind);
+    person.Close();
+    if (kind == PersonKind::Scout) {
+        target.Execute("UPDATE [Scout - Personal] SET Troop=? WHERE ID=?",
+                       Values{runtime::Variant(shared().CurrentTroop), runtime::Variant(newId)});
+    }
+    const CopyStep stopAtFailure = [](const std::function<void()>& work) { work(); };
+    CopyHistory(source, target, kind, oldId, newId, stopAtFailure);
+    wholePerson.commit();
+}
+
+std::string progressCaption(PersonKind kind, int n, int of) {
+    return std::string(kind == PersonKind::Scout ? "Importing Scouts (" : "Importing Adults (") +
+           std::to_string(n) + " of " + std::to_string(of) + ")";
+}
+
+void importSelected(frmImport& window, forms::ListBox& list, PersonKind kind, db::Database& source,
+                    db::Database& target, bool overwrite) {
+    int n = 0;
+    shared().MsgAnswer = n;
+    for (int i = 0; i < list.ListCount(); ++i) {
+        if (!list.Selected(i)) {
+            continue;
+        }
+        shared().MsgAnswer = ++n;
+        window.Label4.SetCaption(progressCaption(kind, n, list.SelCount()));
+        forms::DoEvents();
+        importPerson(source, target, kind, PersonIdOfEntry(list.List(i)), overwrite);
+    }
+}
+
+}  // namespace
+
+void ImportExchangeRecords(frmImport& window) {
+    const Overwrite overwrite = askOverwrite();
+    if (overwrite == Overwrite::Abandoned) {
+        return;
+    }
+    db::Database target = db::OpenDatabase(LiveDatabase);
+    db::Database source = db::OpenDatabase(window.FileName.Text());
+    window.FileName.SetText(LiveDatabase);
+    const bool removeDuplicates = overwrite == Overwrite::Yes;
+    importSelected(window, window.lstScoutNames, PersonKind::Scout, source, target, removeDuplicates);
+    importSelected(window, window.lstAdultNames, PersonKind::Adult, source, target, removeDuplicates);
+    source.Close();
+    target.Close();
+}
+
+}  // namespace quill

@@ -1,0 +1,45 @@
+#include "transfer/person_lists.h"
+
+#include "platform/forms/control.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/menu.h"
+#include "shell/list_entry.h"
+
+namespace quill {
+
+void AddPersonEntries(db::Recordset& people, forms::ListBox& list) {
+    for (; !people.isEOF(); people.MoveNext()) {
+        list.AddItem(PersonEntry(people.Fields("LastName").text(), people.Fields("FirstName").text(),
+                                 people.Fields("MiddleName").text(), people.Fields("ID").Value().toLong()));
+    }
+}
+
+void SelectEveryEntry(std::initializer_list<forms::ListBox*> lists, bool selected) {
+    for (forms::ListBox* list : lists) {
+        for (int i = 0; i < list->ListCount(); ++i) {
+            list->SetSelected(i, selected);
+        }
+    }
+}
+
+CommandsHeldDuringRun::CommandsHeldDuringRun(std::initializer_list<forms::Control*> controls,
+                                             std::initializer_list<forms::MenuItem*> menus)
+    : controls_(controls), menus_(menus) {
+    for (forms::Control* control : controls_) {
+        control->SetEnabled(false);
+    }
+    for (forms::MenuItem* menu : menus_) {
+        menu->SetEnabled(false);
+    }
+}
+
+CommandsHeldDuringRun::~CommandsHeldDuringRun() {
+    for (forms::Control* control : controls_) {
+        control->SetEnabled(true);
+    }
+    for (forms::MenuItem* menu : menus_) {
+        menu->SetEnabled(true);
+    }
+}
+
+}  // namespace quill

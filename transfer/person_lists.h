@@ -1,0 +1,40 @@
+#pragma once
+// The two people lists of the transfer windows (scouts and adults, sorted, several entries selectable):
+// filling them from a person table, selecting every entry, counting the selected ones; and keeping the user
+// out of a window's commands while a transfer runs.
+#include <initializer_list>
+#include <vector>
+
+#include "platform/db/recordset.h"
+
+namespace forms {
+class Control;
+class ListBox;
+class MenuItem;
+}  // namespace forms
+
+namespace quill {
+
+// Adds a person entry ("Smith, Jane M (12)") for each row, in the order read.
+void AddPersonEntries(db::Recordset& people, forms::ListBox& list);
+
+// Sets or clears the selection of every entry of the lists, the first list first.
+void SelectEveryEntry(std::initializer_list<forms::ListBox*> lists, bool selected);
+
+// While it lives, the window's commands, lists and menus are unavailable: the user cannot change the
+// selection, start a second run or close the window while a run lets pending events through. They are
+// available again when it ends, also when the run ended by a failure.
+class CommandsHeldDuringRun {
+  public:
+    CommandsHeldDuringRun(std::initializer_list<forms::Control*> controls,
+                          std::initializer_list<forms::MenuItem*> menus);
+    ~CommandsHeldDuringRun();
+    CommandsHeldDuringRun(const CommandsHeldDuringRun&) = delete;
+    CommandsHeldDuringRun& operator=(const CommandsHeldDuringRun&) = delete;
+
+  private:
+    std::vector<forms::Control*> controls_;
+    std::vector<forms::MenuItem*> menus_;
+};
+
+}  // namespace quill

@@ -20,7 +20,9 @@ int ListItems::add(const std::string& text, int index) {
             entries_.begin(), entries_.end(), text,
             [](const std::string& t, const Entry& e) { return runtime::compareNoCase(t, e.text) < 0; });
     }
-    addedLast_ = static_cast<int>(entries_.insert(position, Entry{text}) - entries_.begin());
+    // The insert may move the entries: the new entry's place is measured from the begin after it.
+    const auto inserted = entries_.insert(position, Entry{text});
+    addedLast_ = static_cast<int>(inserted - entries_.begin());
     if (current_ >= addedLast_) {
         ++current_;
     }

@@ -125,6 +125,18 @@ TEST_F(Lists, TheCurrentEntryStaysOnItsEntryAsEntriesComeAndGo) {
     EXPECT_EQ(w.cmbType.NewIndex(), -1);  // the design entries count as none added
 }
 
+// Adding moves the entries in memory as the list grows; nothing may become current by it.
+TEST_F(Lists, FillingThousandsOfEntriesLeavesNoneCurrentAndKnowsTheLastAdded) {
+    auto& w = window();
+    for (int i = 3000; i > 0; --i) {
+        w.cmbValue.AddItem("Entry " + std::to_string(100000 + i));
+        ASSERT_EQ(w.cmbValue.ListIndex(), -1) << i;
+        ASSERT_EQ(w.cmbValue.NewIndex(), 0) << i;
+    }
+    w.lstSingle.AddItem("only");
+    EXPECT_EQ(w.lstSingle.Text(), "");
+}
+
 TEST_F(Lists, OutOfRangeIndexesRaiseTheirNumbers) {
     auto& w = window();
     w.lstSingle.AddItem("Only");

@@ -1,8 +1,11 @@
 #include "members/history_owner.h"
 
+#include <charconv>
+
 #include "members/frmAdultInfo.h"
 #include "members/frmScoutInfo.h"
 #include "platform/forms/forms_registry.h"
+#include "platform/runtime/error.h"
 #include "shell/shared_state.h"
 
 namespace quill {
@@ -18,6 +21,15 @@ PersonBoxes boxesOf(PersonWindow& window) {
 }
 
 }  // namespace
+
+long OwnerIdNumber(const std::string& idText) {
+    long number = 0;
+    const auto [end, error] = std::from_chars(idText.data(), idText.data() + idText.size(), number);
+    if (idText.empty() || error != std::errc() || end != idText.data() + idText.size()) {
+        runtime::raise(runtime::err::TypeMismatch);
+    }
+    return number;
+}
 
 bool OwnerIsScout(OwnerWindow owner) {
     switch (owner) {

@@ -1,6 +1,5 @@
 #include "members/history_window.h"
 
-#include <charconv>
 #include <utility>
 
 #include "members/person_lookups.h"
@@ -23,16 +22,6 @@ namespace {
 
 constexpr int kEnter = 13;
 constexpr int kCtrlE = 5;
-
-// The owner's ID as a number: only a number ever enters the statement.
-std::string ownerNumber(const std::string& ownerId) {
-    long number = 0;
-    const auto [end, error] = std::from_chars(ownerId.data(), ownerId.data() + ownerId.size(), number);
-    if (ownerId.empty() || error != std::errc() || end != ownerId.data() + ownerId.size()) {
-        runtime::raise(runtime::err::TypeMismatch);
-    }
-    return std::to_string(number);
-}
 
 }  // namespace
 
@@ -67,7 +56,8 @@ void HistoryWindow::TakeOwner() {
 
 void HistoryWindow::SelectOwnerRows() {
     const OwnerRowsStatement& rows = OwnerIsScout() ? table_.scoutRows : table_.adultRows;
-    RowsControl().SetRecordSource(rows.beforeOwner + ownerNumber(OwnerID) + rows.afterOwner);
+    RowsControl().SetRecordSource(rows.beforeOwner + std::to_string(OwnerIdNumber(OwnerID)) +
+                                  rows.afterOwner);
     RowsControl().Refresh();
 }
 

@@ -20,11 +20,16 @@ LineTextBoxMirror::LineTextBoxMirror(forms::TextBox& box, QWidget* parent)
     QObject::connect(view_, &QLineEdit::cursorPositionChanged, context(), [this] { sendSelection(); });
 }
 
+// Qt may move the caret before it reports the new text: a caret in a text the model does not hold yet waits
+// for the text, or the model would clamp it to the old text and push it back.
 void LineTextBoxMirror::sendSelection() {
     if (!live() || syncing()) {
         return;
     }
     const QString text = view_->text();
+    if (fromQt(text) != box_.Text()) {
+        return;
+    }
     const int start = view_->hasSelectedText() ? view_->selectionStart() : view_->cursorPosition();
     const int end = view_->hasSelectedText() ? view_->selectionEnd() : start;
     const int modelStart = modelPosition(text, start, false);
@@ -51,7 +56,13 @@ void LineTextBoxMirror::update(forms::Prop prop) {
             const QString text = view_->text();
             const int start = qtPosition(text, box_.SelStart(), false);
             const int end = qtPosition(text, box_.SelStart() + box_.SelLength(), false);
-            view_->setSelection(start, end - start);
+            // A selection the widget already shows keeps its direction: Shift+Left goes on growing it.
+            const int shownStart =
+                view_->hasSelectedText() ? view_->selectionStart() : view_->cursorPosition();
+            const int shownEnd = view_->hasSelectedText() ? view_->selectionEnd() : shownStart;
+            if (shownStart != start || shownEnd != end) {
+                view_->setSelection(start, end - start);
+            }
             break;
         }
         default:
@@ -103,6 +114,9 @@ void MultiLineTextBoxMirror::sendSelection() {
         return;
     }
     const QString text = view_->toPlainText();
+    if (withCrLf(text) != box_.Text()) {
+        return;  // the caret waits for its text, as in a one-line box
+    }
     const QTextCursor cursor = view_->textCursor();
     const int modelStart = modelPosition(text, cursor.selectionStart(), true);
     const int modelLength = modelPosition(text, cursor.selectionEnd(), true) - modelStart;
@@ -123,10 +137,14 @@ void MultiLineTextBoxMirror::update(forms::Prop prop) {
             break;
         case forms::Prop::TextSelection: {
             const QString text = view_->toPlainText();
+            const int start = qtPosition(text, box_.SelStart(), true);
+            const int end = qtPosition(text, box_.SelStart() + box_.SelLength(), true);
             QTextCursor cursor = view_->textCursor();
-            cursor.setPosition(qtPosition(text, box_.SelStart(), true));
-            cursor.setPosition(qtPosition(text, box_.SelStart() + box_.SelLength(), true),
-                               QTextCursor::KeepAnchor);
+            if (cursor.selectionStart() == start && cursor.selectionEnd() == end) {
+                break;  // shown already: the selection keeps its direction
+            }
+            cursor.setPosition(start);
+            cursor.setPosition(end, QTextCursor::KeepAnchor);
             view_->setTextCursor(cursor);
             break;
         }

@@ -7,6 +7,29 @@
 #include "platform/qt/qt_convert.h"
 
 namespace qtui {
+namespace {
+
+// Controls that show a value: a window disables them to refuse input (browse mode), not because the value
+// is unavailable, so the value stays as readable as when they are open.
+bool showsValue(forms::ControlKind kind) {
+    using forms::ControlKind;
+    switch (kind) {
+        case ControlKind::Label:
+        case ControlKind::TextBox:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+        case ControlKind::ComboBox:
+        case ControlKind::DBCombo:
+        case ControlKind::ListBox:
+        case ControlKind::DBList:
+        case ControlKind::DateCombo:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
 
 ControlMirror::ControlMirror(forms::Control& control, QWidget* widget)
     : control_(control), widget_(widget), context_(std::make_unique<QObject>()) {}
@@ -74,6 +97,11 @@ void ControlMirror::applyVisibility() {
 
 void ControlMirror::applyColors() {
     QPalette palette = QApplication::palette(widget_);
+    if (showsValue(control_.Kind())) {
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+        }
+    }
     if (const auto fore = qtColor(control_.ForeColor())) {
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
             palette.setColor(role, *fore);

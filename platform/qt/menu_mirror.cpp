@@ -65,7 +65,8 @@ void MenuMirror::show(forms::MenuItem& item) {
     }
     ++syncing_;
     action->setSeparator(item.IsSeparator());
-    QString text = toQt(item.Caption());
+    // A separator with a text is drawn as a titled section: the "-" would show.
+    QString text = item.IsSeparator() ? QString() : toQt(item.Caption());
     const QString shortcut = shortcutText(item.Shortcut());
     if (!shortcut.isEmpty()) {
         text += QLatin1Char('\t') + shortcut;

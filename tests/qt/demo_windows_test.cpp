@@ -166,6 +166,15 @@ TEST_F(DemoLedger, OpeningAMenuRaisesItsClickAndCtrlCIsTheEditMenusItem) {
     EXPECT_EQ(eventLog().back(), "mnuEditItem_Click 1");
 }
 
+TEST_F(DemoLedger, AMenuSeparatorIsAPlainLineWithoutText) {
+    QMenu* file = window->menus()->bar()->actions().front()->menu();
+    ASSERT_NE(file, nullptr);
+    const QList<QAction*> items = file->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_TRUE(items[1]->text().isEmpty());
+}
+
 TEST_F(DemoLedger, TheKeyPreviewSeesEveryCharacterKeyFirstAndEnterTypesNothingInALine) {
     auto* payee = widget<QLineEdit>(ledger().finPayee);
     payee->setFocus();

@@ -145,9 +145,12 @@ void frmTroopInfo::LeaveEditMode() {
     ShowEditMode(false);
 }
 
-// Editing opens the fields and trades the browse buttons for Save and Cancel.
+// Editing opens the fields and trades the browse buttons for Save and Cancel. What would move to another row
+// (the navigation bar, the find list) is closed, so an edit never lands in another row.
 void frmTroopInfo::ShowEditMode(bool editing) {
     SetFieldsEnabled(editing);
+    dcTroopInfo.SetEnabled(!editing);
+    cmbNames.SetEnabled(!editing);
     for (forms::CommandButton* browseButton : {&cmdAdd, &cmdModify, &cmdDelete, &cmdClose}) {
         browseButton->SetVisible(!editing);
     }
@@ -286,8 +289,13 @@ void frmTroopInfo::dcTroopInfo_Reposition() {
     }
 }
 
+// While editing, the pending add or edit is dropped first, as Cancel does.
 void frmTroopInfo::RefreshRecords_Click() {
     runtime::CarryOn steps;
+    if (InEditMode()) {
+        LeaveEditMode();
+        steps.step([this] { DropPendingEdit(); });
+    }
     steps.step([this] { dcTroopInfo.Refresh(); });
     ReportErrorEncountered(steps);
 }

@@ -162,6 +162,34 @@ TEST_F(TroopInfoTest, CancelDropsTheChangeOrTheNewRow) {
     EXPECT_TRUE(ui().boxes().empty());
 }
 
+// While adding or modifying nothing moves to another row, and Refresh drops the edit: a later Save cannot
+// write the typed values into another row, nor store a row past the name check.
+TEST_F(TroopInfoTest, EditingIsFencedFromNavigationAndRefreshDropsIt) {
+    addTroop("Brownies", "as stored");
+    addTroop("Troop 7");
+    frmTroopInfo& window = openWindow();
+    for (forms::CommandButton* opener : {&window.cmdAdd, &window.cmdModify}) {
+        SCOPED_TRACE(opener->Name());
+        opener->userClick();
+        EXPECT_FALSE(window.dcTroopInfo.Enabled());
+        EXPECT_FALSE(window.cmbNames.Enabled());
+        window.TroopName.userTypeOver("Typed Troop");
+        window.Comments.userTypeOver("typed comment");
+        window.RefreshRecords.userClick();
+
+        EXPECT_EQ(mode(window), "browse");
+        EXPECT_TRUE(window.dcTroopInfo.Enabled());
+        EXPECT_TRUE(window.cmbNames.Enabled());
+        EXPECT_EQ(window.TroopName.Text(), "Brownies");
+        EXPECT_EQ(window.Comments.Text(), "as stored");
+        window.dcTroopInfo.userMoveNext();
+        window.dcTroopInfo.userMovePrevious();
+        EXPECT_EQ(stored("Name"), (std::vector<std::string>{"Brownies", "Troop 7"}));
+        EXPECT_EQ(stored("Comments"), (std::vector<std::string>{"as stored", ""}));
+    }
+    EXPECT_TRUE(ui().boxes().empty());
+}
+
 TEST_F(TroopInfoTest, DeleteTogglesTheMarkShownInTitleAndButton) {
     addTroop("Troop 7");
     frmTroopInfo& window = openWindow();

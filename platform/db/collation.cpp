@@ -22,10 +22,13 @@ int compareNoCase(void* /*unused*/, int sizeA, const void* a, int sizeB, const v
 }  // namespace
 
 void registerNoCaseCollation(sqlite3* connection) {
-    const std::string name(kNoCaseCollation);
-    if (sqlite3_create_collation_v2(connection, name.c_str(), SQLITE_UTF8, nullptr, compareNoCase, nullptr) !=
-        SQLITE_OK) {
-        throw std::runtime_error("cannot register the collation " + name + ": " + sqlite3_errmsg(connection));
+    for (std::string_view collation : {kNoCaseCollation, kEarlierNoCaseCollation}) {
+        const std::string name(collation);
+        if (sqlite3_create_collation_v2(connection, name.c_str(), SQLITE_UTF8, nullptr, compareNoCase,
+                                        nullptr) != SQLITE_OK) {
+            throw std::runtime_error("cannot register the collation " + name + ": " +
+                                     sqlite3_errmsg(connection));
+        }
     }
 }
 

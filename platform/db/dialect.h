@@ -15,13 +15,16 @@ struct sqlite3;
 
 namespace db {
 
-// The collation every Text/Memo column and every ORDER BY term uses: case-blind over ASCII and Latin-1
-// letters.
-inline constexpr std::string_view kNoCaseCollation = "QNOCASE";
+// The collation every Text/Memo column and every ORDER BY term uses. The name is SQLite's built-in NOCASE, so
+// any SQLite tool can sort and compare the columns (folding ASCII letters); our own connections replace it
+// with one that folds Latin-1 letters too. On ASCII text the two agree exactly.
+inline constexpr std::string_view kNoCaseCollation = "NOCASE";
+// The name earlier builds gave the same collation: their files declare their columns with it.
+inline constexpr std::string_view kEarlierNoCaseCollation = "QNOCASE";
 
-// Registers the collation QNOCASE and the SQL function wildlike(value, pattern) (the dialect's LIKE: * any
-// run, ? one character, # one digit, [abc] / [!abc] / [a-z] sets, [*] a literal *; case-blind; % and _ are
-// plain). The core calls it on every connection it opens.
+// Registers the case-blind collation under both names and the SQL function wildlike(value, pattern) (the
+// dialect's LIKE: * any run, ? one character, # one digit, [abc] / [!abc] / [a-z] sets, [*] a literal *;
+// case-blind; % and _ are plain). The core calls it on every connection it opens.
 void registerDialect(sqlite3* connection);
 
 enum class StatementKind {

@@ -23,12 +23,12 @@ TEST(DialectTest, RewritesStatementsIntoSqlite) {
     const std::vector<Rewrite> cases = {
         // Names in brackets or bare, keywords in any case; ORDER BY ignores letter case.
         {"Select * FROM [Finance-Accounts] ORDER BY Name",
-         "SELECT * FROM [Finance-Accounts] ORDER BY Name COLLATE QNOCASE"},
+         "SELECT * FROM [Finance-Accounts] ORDER BY Name COLLATE NOCASE"},
         {"Select * from Patchreqs where ID = 12 ORDER BY Category, ReqNum DESC",
-         "SELECT * FROM Patchreqs WHERE ID = 12 ORDER BY Category COLLATE QNOCASE, ReqNum COLLATE QNOCASE "
+         "SELECT * FROM Patchreqs WHERE ID = 12 ORDER BY Category COLLATE NOCASE, ReqNum COLLATE NOCASE "
          "DESC"},
         {"Select * from [Scout - Shots] WHERE ID = 5 ORDER BY [Scout - Shots].DateShot",
-         "SELECT * FROM [Scout - Shots] WHERE ID = 5 ORDER BY [Scout - Shots].DateShot COLLATE QNOCASE"},
+         "SELECT * FROM [Scout - Shots] WHERE ID = 5 ORDER BY [Scout - Shots].DateShot COLLATE NOCASE"},
         // Without ORDER BY the rows come as stored.
         {"SELECT * From [Scout - Personal] Where Troop='Troop 12'",
          "SELECT * FROM [Scout - Personal] WHERE Troop = 'Troop 12' ORDER BY [Scout - Personal].rowid"},
@@ -72,7 +72,7 @@ TEST(DialectTest, RewritesStatementsIntoSqlite) {
         // IsNull(), IS NULL, IN lists, joins.
         {"Select * From [Scout - Positions] WHERE ID=5  AND IsNull(DateTo) ORDER BY DateFrom",
          "SELECT * FROM [Scout - Positions] WHERE ID = 5 AND (DateTo IS NULL) ORDER BY DateFrom COLLATE "
-         "QNOCASE"},
+         "NOCASE"},
         {"SELECT * FROM T WHERE a Is Not Null AND b IN (1, 2) AND c NOT IN ('x')",
          "SELECT * FROM T WHERE a IS NOT NULL AND b IN (1, 2) AND c NOT IN ('x') ORDER BY T.rowid"},
         {"SELECT A.ID FROM A LEFT OUTER JOIN B ON A.ID=B.ID, C",

@@ -73,8 +73,22 @@ TEST_P(TemplateReference, PrintsAsItsReviewedReference) {
     testing::expectMatchesReference(GetParam().reference, testing::pagesAsText(run(GetParam())));
 }
 
-// The main window's catalogue items: no formula, sort fields, parameters or title.
+// The selections of the report window's person lists: four of the five sample scouts, both adults.
+const std::string kScouts =
+    "{scout - personal.id}=2 OR {scout - personal.id}=3 OR {scout - personal.id}=4 OR "
+    "{scout - personal.id}=1";
+const std::string kAdults = "{adult - personal.id}=2 OR {adult - personal.id}=1";
+const std::string kScoutVehicles =
+    "({scout - personal.id}=2 AND (({scout - personal.vtype1}<>'') OR ({scout - personal.vtype2}<>''))) OR "
+    "({scout - personal.id}=3 AND (({scout - personal.vtype1}<>'') OR ({scout - personal.vtype2}<>''))) OR "
+    "({scout - personal.id}=4 AND (({scout - personal.vtype1}<>'') OR ({scout - personal.vtype2}<>''))) OR "
+    "({scout - personal.id}=1 AND (({scout - personal.vtype1}<>'') OR ({scout - personal.vtype2}<>'')))";
+const std::string kAdultVehicles =
+    "({adult - personal.id}=2 AND (({adult - personal.vtype1}<>'') OR ({adult - personal.vtype2}<>''))) OR "
+    "({adult - personal.id}=1 AND (({adult - personal.vtype1}<>'') OR ({adult - personal.vtype2}<>'')))";
+
 const std::vector<TemplateRun> kRuns = {
+    // The main window's catalogue items: no formula, sort fields, parameters or title.
     {"tryitreq", "tryitreq.rpt", "", {}, {}, "", {}},
     {"tryitwor", "tryitwor.rpt", "", {}, {}, "", {}},
     {"badgereq", "badgereq.rpt", "", {}, {}, "", {}},
@@ -83,14 +97,50 @@ const std::vector<TemplateRun> kRuns = {
     {"patchwor", "patchwor.rpt", "", {}, {}, "", {}},
     {"notepad", "notepad.rpt", "", {}, {}, "", {"notes.txt"}},
     {"notepad-empty", "notepad.rpt", "", {}, {}, "", {}},
+    // The report window's person lists: four of the five sample scouts (or both adults) selected.
+    {"bday1-by-name",
+     "bday1.rpt",
+     kScouts,
+     {"+{Scout - Personal.LastName}", "+{Scout - Personal.FirstName}"},
+     {},
+     "",
+     {}},
+    {"bday1-by-date", "bday1.rpt", kScouts, {"+{Scout - Personal.BIRTHDAY}"}, {}, "", {}},
+    {"bdayad1-by-date", "bdayad1.rpt", kAdults, {"+{Adult - Personal.BIRTHDAY}"}, {}, "", {}},
+    {"labels1", "labels1.rpt", kScouts, {}, {}, "", {}},
+    {"labels1l", "labels1l.rpt", kScouts, {}, {}, "", {}},
+    {"labels2", "labels2.rpt", kScouts, {}, {}, "", {}},
+    {"labels2l", "labels2l.rpt", kScouts, {}, {}, "", {}},
+    {"labela1", "labela1.rpt", kAdults, {}, {}, "", {}},
+    {"labela1l", "labela1l.rpt", kAdults, {}, {}, "", {}},
+    {"labela2", "labela2.rpt", kAdults, {}, {}, "", {}},
+    {"labela2l", "labela2l.rpt", kAdults, {}, {}, "", {}},
+    {"phone1", "phone1.rpt", kScouts, {}, {}, "", {}},
+    {"phone2", "phone2.rpt", kScouts, {}, {}, "", {}},
+    {"phone3", "phone3.rpt", kScouts, {}, {}, "", {}},
+    {"phone4", "phone4.rpt", kScouts, {}, {}, "", {}},
+    {"phone5", "phone5.rpt", kScouts, {}, {}, "", {}},
+    {"phone6", "phone6.rpt", kScouts, {}, {}, "", {}},
+    {"phonead1", "phonead1.rpt", kAdults, {}, {}, "", {}},
+    {"phonead2", "phonead2.rpt", kAdults, {}, {}, "", {}},
+    {"phonead3", "phonead3.rpt", kAdults, {}, {}, "", {}},
+    {"phonead4", "phonead4.rpt", kAdults, {}, {}, "", {}},
+    {"phonead5", "phonead5.rpt", kAdults, {}, {}, "", {}},
+    {"phonead6", "phonead6.rpt", kAdults, {}, {}, "", {}},
+    {"roster1", "roster1.rpt", "", {}, {}, "", {}},
+    {"roster2", "roster2.rpt", "", {}, {}, "", {}},
+    {"roster3", "roster3.rpt", "", {}, {}, "", {}},
+    {"vehicals", "vehicals.rpt", kScoutVehicles, {}, {}, "", {}},
+    {"vehicala", "vehicala.rpt", kAdultVehicles, {}, {}, "", {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Delivered, TemplateReference, ::testing::ValuesIn(kRuns),
-                         [](const ::testing::TestParamInfo<TemplateRun>& run) {
-                             std::string name = run.param.reference;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+std::string runName(const ::testing::TestParamInfo<TemplateRun>& run) {
+    std::string name = run.param.reference;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Delivered, TemplateReference, ::testing::ValuesIn(kRuns), runName);
 
 TEST(ReferenceDiff, ShowsTheChangedLinesWithTheirContext) {
     const std::string reference = "title\none\ntwo\nthree\nfour\nfive\nsix\nseven\n";

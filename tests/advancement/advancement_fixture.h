@@ -16,8 +16,6 @@ class AdvancementTest : public persontest::PersonWindowTest {
   protected:
     AdvancementTest() {
         scout = addScout("Ann", "Lee", {{"MiddleName", "Marie"}});
-        standInFor("frmReqs");
-        standInFor("frmBridgeSelect");
     }
 
     // The scout window on the scout, then her advancement window, editable or not.

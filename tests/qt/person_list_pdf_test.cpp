@@ -1,0 +1,244 @@
+// The report window's person lists run by a troop leader over a troop of 30 scouts and 10 adults (names with
+// apostrophes, scouts without a patrol, long addresses over several lines), each written to PDF through the
+// Qt painter. QUILL_REPORT_PDF_DIR keeps the PDFs in that folder for a look.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/db/database.h"
+#include "platform/forms/forms_registry.h"
+#include "platform/forms/msgbox.h"
+#include "platform/qt/report_painter.h"
+#include "platform/runtime/files.h"
+#include "reports/frmReports.h"
+#include "shell/shared_state.h"
+#include "tests/qt/qt_test_support.h"
+#include "tests/support/sandbox.h"
+
+namespace {
+
+using quill::frmReports;
+
+constexpr double kInch = 72;
+
+const char* const kLastNames[] = {
+    "O'Brien", "Adams",  "D'Angelo", "Baker", "Chen",   "Diaz",   "Evans",  "Fox",   "Garcia", "Hill",
+    "Ito",     "Jones",  "Khan",     "Lopez", "Miller", "Nguyen", "O'Neil", "Patel", "Quinn",  "Rossi",
+    "Singh",   "Torres", "Usher",    "Vance", "Walsh",  "Xu",     "Young",  "Zhang", "Abbott", "Brooks"};
+const char* const kFirstNames[] = {"Ann", "Beth", "Cara", "Dana", "Ella", "Fay", "Gwen", "Hope", "Ida", "Jo"};
+
+void addPeople(const std::string& table, int count, bool scouts) {
+    db::Database database = db::OpenDatabase("QUILRY.MDB");
+    for (int i = 0; i < count; ++i) {
+        const std::string patrol = scouts ? (i % 3 == 0   ? "Daisies"
+                                             : i % 3 == 1 ? "Brownies"
+                                                          : "")
+                                          : "Leaders";
+        const std::string address = i % 4 == 0 ? "Apartment 1207, Building C\r\n4550 North Long Meadow Lane"
+                                               : std::to_string(10 + i) + " Elm Street";
+        database.Execute(
+            "INSERT INTO [" + table +
+                "] (LastName, FirstName, MiddleName, Troop, Patrol, Address, City, State, Zip, "
+                "HomePhone, EmailAddress, Birthday, VType1, VCapacity1, VInsCo1, VInsAmt1, "
+                "VLicense1) VALUES (?, ?, ?, '123', ?, ?, ?, 'IL', '60045-1234', ?, ?, ?, ?, ?, "
+                "'Acme Mutual', '$300,000', ?)",
+            {std::string(scouts ? kLastNames[i] : kLastNames[29 - i]), std::string(kFirstNames[i % 10]),
+             std::string(i % 2 == 0 ? "Marie" : ""), patrol, address,
+             std::string(i % 5 == 0 ? "Lake Forest Township" : "Springfield"),
+             "555-01" + std::to_string(10 + i), std::string(i % 3 == 0 ? "" : "girl@example.com"),
+             runtime::Variant(runtime::Date::fromYmd(scouts ? 2012 + i % 5 : 1975 + i, 1 + i % 12, 1 + i)),
+             std::string(i % 6 == 0 ? "Minivan" : ""),
+             i % 6 == 0 ? runtime::Variant(7) : runtime::Variant::null(),
+             std::string("IL ABC ") + std::to_string(i)});
+    }
+    database.Close();
+    db::commitPendingWrites();
+}
+
+struct ListRun {
+    int mode;
+    std::string item;
+    int answer;  // 0: no question
+};
+
+forms::MenuItem& itemNamed(frmReports& window, const std::string& name) {
+    for (forms::MenuItem* menu : window.Reports.Items()) {
+        for (forms::MenuItem* item : menu->Items()) {
+            if (item->Name() == name) {
+                return *item;
+            }
+        }
+        if (menu->Name() == name) {
+            return *menu;
+        }
+    }
+    throw std::logic_error("no menu item " + name);
+}
+
+std::vector<report::TextBox> textsOf(const report::Page& page) {
+    std::vector<report::TextBox> texts;
+    for (const report::Primitive& item : page.items) {
+        if (const auto* text = std::get_if<report::TextBox>(&item)) {
+            texts.push_back(*text);
+        }
+    }
+    return texts;
+}
+
+bool anyTextCut(const report::Document& document) {
+    for (const report::Page& page : document.pages) {
+        for (const report::TextBox& text : textsOf(page)) {
+            if (text.text.find("…") != std::string::npos) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+int countOf(const report::Document& document, const std::string& line) {
+    int count = 0;
+    for (const report::Page& page : document.pages) {
+        const std::vector<std::string> texts = report::pageTexts(page);
+        count += static_cast<int>(std::count(texts.begin(), texts.end(), line));
+    }
+    return count;
+}
+
+class PersonListPdf : public ::testing::Test {
+  protected:
+    PersonListPdf() {
+        qttest::application();
+        quill::shared().CurrentTroop = "123";
+        quill::shared().InactivePrint = "No";
+        forms::Forms::Show("frmMainMenu");
+        addPeople("Scout - Personal", 30, true);
+        addPeople("Adult - Personal", 10, false);
+        const char* keep = std::getenv("QUILL_REPORT_PDF_DIR");
+        pdfFolder = keep != nullptr ? std::filesystem::path(keep) : sandbox.folder();
+        std::filesystem::create_directories(pdfFolder);
+    }
+
+    // Runs the item over every listed person and writes its PDF; returns the laid-out report.
+    const report::Document& run(const ListRun& r) {
+        quill::shared().ReportMode = r.mode;
+        forms::Forms::Show("frmReports");
+        auto& window = forms::Forms::Get<frmReports>();
+        window.cmdSelectAll.userClick();
+        if (r.answer != 0) {
+            sandbox.ui().answerBox(r.answer);
+        }
+        const std::size_t before = sandbox.ui().previews().size();
+        itemNamed(window, r.item).userClick();
+        window.cmdClose.userClick();
+        EXPECT_EQ(sandbox.ui().previews().size(), before + 1) << r.item;
+        const report::Preview& preview = sandbox.ui().previews().back();
+        const std::string name = std::filesystem::path(preview.settings.fileName).stem().string() +
+                                 (r.answer == forms::vbNo ? "-no" : "");
+        EXPECT_TRUE(report::writePdf(*preview.document,
+                                     QString::fromStdString((pdfFolder / (name + ".pdf")).string()),
+                                     QString::fromStdString(name)));
+        EXPECT_EQ(runtime::readWholeFile(pdfFolder / (name + ".pdf")).substr(0, 5), "%PDF-");
+        return *preview.document;
+    }
+
+    testsupport::Sandbox sandbox;
+    std::filesystem::path pdfFolder;
+};
+
+TEST_F(PersonListPdf, EveryPersonListPrintsTheWholeTroop) {
+    const std::vector<ListRun> runs = {
+        {1, "BirthdayByScout", 0},
+        {1, "BirthdayByDate", 0},
+        {2, "BirthdayByDate", 0},
+        {1, "EmailAddresses", forms::vbYes},
+        {1, "EmailAddresses", forms::vbNo},
+        {1, "PhoneAlpha", 0},
+        {1, "PhoneAlphaComp", 0},
+        {1, "PhoneByPatrol", 0},
+        {1, "PhoneByPatrolComp", 0},
+        {1, "PhoneByTroop", 0},
+        {1, "PhoneByTroopComp", 0},
+        {2, "PhoneAlpha", 0},
+        {2, "PhoneAlphaComp", 0},
+        {2, "PhoneByPatrol", 0},
+        {2, "PhoneByPatrolComp", 0},
+        {2, "PhoneByTroop", 0},
+        {2, "PhoneByTroopComp", 0},
+        {1, "RosterAlpha", 0},
+        {1, "RosterByPatrol", 0},
+        {1, "RosterByTroop", 0},
+        {1, "VehicleInfo", 0},
+        {2, "VehicleInfo", 0},
+    };
+    for (const ListRun& r : runs) {
+        SCOPED_TRACE(r.item + " mode " + std::to_string(r.mode));
+        const report::Document& document = run(r);
+        EXPECT_FALSE(document.pages.empty());
+        const std::string people = r.mode == 1 ? "Scouts" : "Adults";
+        if (r.item.starts_with("Phone") || r.item.starts_with("Birthday") || r.item.starts_with("Roster")) {
+            EXPECT_EQ(countOf(document, people + " listed: " + (r.mode == 1 ? "30" : "10")), 1);
+        }
+        if (r.item == "PhoneByPatrol" && r.mode == 1) {
+            EXPECT_EQ(countOf(document, "Scouts in this patrol: 10"), 3);
+            EXPECT_FALSE(anyTextCut(document)) << "the full form wraps long addresses";
+        }
+        if (r.item == "RosterByPatrol") {
+            EXPECT_EQ(countOf(document, "Patrol: (No Patrol)"), 1);
+        }
+        if (r.item == "VehicleInfo") {
+            EXPECT_EQ(countOf(document, "Total seats: " + std::string(r.mode == 1 ? "35" : "14")), 1);
+        }
+    }
+}
+
+// Label text stays inside its label, 1/16" from every edge, and a sheet holds 30 or 20 labels.
+TEST_F(PersonListPdf, LabelsMeetTheirStock) {
+    struct Stock {
+        std::string item;
+        int mode;
+        int answer;
+        std::size_t pages;
+        double left, pitch, width;  // inches
+        int across;
+    };
+    const std::vector<Stock> stocks = {
+        {"Avery5160", 1, forms::vbYes, 1, 0.1875, 2.75, 2.625, 3},
+        {"Avery5160", 1, forms::vbNo, 1, 0.1875, 2.75, 2.625, 3},
+        {"Avery5161", 1, forms::vbYes, 2, 0.15625, 4.1875, 4, 2},
+        {"Avery5161", 1, forms::vbNo, 2, 0.15625, 4.1875, 4, 2},
+        {"Avery5160", 2, forms::vbYes, 1, 0.1875, 2.75, 2.625, 3},
+        {"Avery5160", 2, forms::vbNo, 1, 0.1875, 2.75, 2.625, 3},
+        {"Avery5161", 2, forms::vbYes, 1, 0.15625, 4.1875, 4, 2},
+        {"Avery5161", 2, forms::vbNo, 1, 0.15625, 4.1875, 4, 2},
+    };
+    for (const Stock& s : stocks) {
+        SCOPED_TRACE(s.item + " mode " + std::to_string(s.mode) + " answer " + std::to_string(s.answer));
+        const report::Document& document = run({s.mode, s.item, s.answer});
+        ASSERT_EQ(document.pages.size(), s.pages);
+        EXPECT_FALSE(anyTextCut(document));
+        for (const report::Page& page : document.pages) {
+            for (const report::TextBox& text : textsOf(page)) {
+                const int column = static_cast<int>((text.x / kInch - s.left) / s.pitch);
+                ASSERT_LT(column, s.across);
+                const double labelLeft = (s.left + column * s.pitch) * kInch;
+                const double row = std::floor((text.y / kInch - 0.5));
+                const double labelTop = (0.5 + row) * kInch;
+                EXPECT_GE(text.x, labelLeft + kInch / 16 - 0.01) << text.text;
+                EXPECT_LE(text.x + text.width, labelLeft + s.width * kInch - kInch / 16 + 0.01) << text.text;
+                EXPECT_GE(text.y, labelTop + kInch / 16 - 0.01) << text.text;
+                EXPECT_LE(text.y + text.height, labelTop + kInch - kInch / 16 + 0.01) << text.text;
+            }
+        }
+    }
+}
+
+}  // namespace

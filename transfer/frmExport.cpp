@@ -49,11 +49,6 @@ std::string emptyTableStatement(std::string_view table, const std::string& fileN
            bracketed + " WHERE " + owner + "=-1";
 }
 
-std::string progressCaption(PersonKind kind, int n, int of) {
-    return std::string(kind == PersonKind::Scout ? "Exporting Scouts (" : "Exporting Adults (") +
-           std::to_string(n) + " of " + std::to_string(of) + ")";
-}
-
 }  // namespace
 
 frmExport::frmExport() : Form("frmExport") {
@@ -271,7 +266,7 @@ void frmExport::exportPeople(forms::ListBox& list, PersonKind kind, db::Database
             continue;
         }
         shared().MsgAnswer = ++n;
-        Label4.SetCaption(progressCaption(kind, n, list.SelCount()));
+        Label4.SetCaption(ProgressCaption("Exporting", kind, n, list.SelCount()));
         forms::DoEvents();
         long oldId = 0;
         long newId = 0;

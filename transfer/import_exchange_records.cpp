@@ -11,6 +11,7 @@
 #include "shell/upkeep_copy.h"
 #include "transfer/frmImport.h"
 #include "transfer/person_copy.h"
+#include "transfer/person_lists.h"
 
 namespace quill {
 namespace {
@@ -95,11 +96,6 @@ void importPerson(db::Database& source, db::Database& target, PersonKind kind, l
     wholePerson.commit();
 }
 
-std::string progressCaption(PersonKind kind, int n, int of) {
-    return std::string(kind == PersonKind::Scout ? "Importing Scouts (" : "Importing Adults (") +
-           std::to_string(n) + " of " + std::to_string(of) + ")";
-}
-
 void importSelected(frmImport& window, forms::ListBox& list, PersonKind kind, db::Database& source,
                     db::Database& target, bool overwrite) {
     int n = 0;
@@ -109,7 +105,7 @@ void importSelected(frmImport& window, forms::ListBox& list, PersonKind kind, db
             continue;
         }
         shared().MsgAnswer = ++n;
-        window.Label4.SetCaption(progressCaption(kind, n, list.SelCount()));
+        window.Label4.SetCaption(ProgressCaption("Importing", kind, n, list.SelCount()));
         forms::DoEvents();
         importPerson(source, target, kind, PersonIdOfEntry(list.List(i)), overwrite);
     }

@@ -14,6 +14,11 @@ void AddPersonEntries(db::Recordset& people, forms::ListBox& list) {
     }
 }
 
+std::string ProgressCaption(std::string_view doing, PersonKind kind, int n, int of) {
+    return std::string(doing) + (kind == PersonKind::Scout ? " Scouts (" : " Adults (") + std::to_string(n) +
+           " of " + std::to_string(of) + ")";
+}
+
 void SelectEveryEntry(std::initializer_list<forms::ListBox*> lists, bool selected) {
     for (forms::ListBox* list : lists) {
         for (int i = 0; i < list->ListCount(); ++i) {

@@ -3,9 +3,12 @@
 // filling them from a person table, selecting every entry, counting the selected ones; and keeping the user
 // out of a window's commands while a transfer runs.
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/recordset.h"
+#include "transfer/transfer_tables.h"
 
 namespace forms {
 class Control;
@@ -17,6 +20,9 @@ namespace quill {
 
 // Adds a person entry ("Smith, Jane M (12)") for each row, in the order read.
 void AddPersonEntries(db::Recordset& people, forms::ListBox& list);
+
+// The progress line of a run at the n-th of the selected people: "Exporting Scouts (3 of 12)".
+std::string ProgressCaption(std::string_view doing, PersonKind kind, int n, int of);
 
 // Sets or clears the selection of every entry of the lists, the first list first.
 void SelectEveryEntry(std::initializer_list<forms::ListBox*> lists, bool selected);

@@ -55,4 +55,10 @@ void ReportRun::reportFailure() const {
                                        forms::vbOKCancel, "Report Error");
 }
 
+void ReportRun::reportFailureWithoutNumber() const {
+    if (steps_.failed()) {
+        shared().MsgAnswer = forms::MsgBox("Report Error", forms::vbOKCancel, "Report Error");
+    }
+}
+
 }  // namespace quill

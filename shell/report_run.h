@@ -50,6 +50,8 @@ class ReportRun {
     // When any step failed: "Report Error - " and the last error number (OK and Cancel, title "Report
     // Error"), the answer kept in MsgAnswer.
     void reportFailure() const;
+    // The same box with "Report Error" alone, as the calendar's report and print commands show it.
+    void reportFailureWithoutNumber() const;
 
   private:
     runtime::CarryOn steps_;

@@ -132,6 +132,11 @@ const std::vector<TemplateRun> kRuns = {
     {"roster3", "roster3.rpt", "", {}, {}, "", {}},
     {"vehicals", "vehicals.rpt", kScoutVehicles, {}, {}, "", {}},
     {"vehicala", "vehicala.rpt", kAdultVehicles, {}, {}, "", {}},
+    // The month window's calendar reports: every entry, the entries with an alarm, and a range of dates.
+    {"calend", "calend.rpt", "", {}, {}, "Calendar", {}},
+    {"calend-alarms", "calend.rpt", "{Calendar.Alarm}", {}, {}, "Calendar (Entries with Alarm Set)", {}},
+    {"calend-range", "calend.rpt", "{Calendar.caldate} in Date(2026,03,05) to Date(2026,03,21)", {}, {},
+     "Calendar Entries Between 03/05/2026 and 03/21/2026", {}},
 };
 
 std::string runName(const ::testing::TestParamInfo<TemplateRun>& run) {

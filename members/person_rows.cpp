@@ -29,8 +29,8 @@ std::string idOfEntry(const std::string& entry) {
 
 }  // namespace
 
-std::string TroopPeopleStatement(const std::string& table) {
-    return "SELECT * FROM [" + table + "] WHERE Troop=" + db::sqlQuoted(shared().CurrentTroop) +
+std::string TroopPeopleStatement(const std::string& table, const std::string& columns) {
+    return "SELECT " + columns + " FROM [" + table + "] WHERE Troop=" + db::sqlQuoted(shared().CurrentTroop) +
            " ORDER BY LastName,FirstName";
 }
 
@@ -41,7 +41,7 @@ void LoadPersonNames(forms::ComboBox& names, const std::string& table) {
     db::Recordset people;
     steps.step([&] {
         database = db::OpenDatabase("QUILRY.MDB");
-        people = database.OpenRecordset(TroopPeopleStatement(table));
+        people = database.OpenRecordset(TroopPeopleStatement(table, "ID, LastName, FirstName, MiddleName"));
         for (; !people.isEOF(); people.MoveNext()) {
             names.AddItem(PersonEntry(people.Fields("LastName").text(), people.Fields("FirstName").text(),
                                       people.Fields("MiddleName").text(),

@@ -307,7 +307,7 @@ void Recordset::Edit() {
     RecordsetState& s = state();
     requireUpdatable(s);
     requireCurrentRow(s);
-    startPending(s, db::EditMode::InProgress, s.rows[static_cast<std::size_t>(s.position)].values);
+    startPending(s, db::EditMode::InProgress, detail::rowValues(s, s.position));
 }
 
 void Recordset::Update() {
@@ -396,7 +396,7 @@ Variant Field::Value() const {
         return s.pending[static_cast<std::size_t>(index_)];
     }
     requireCurrentRow(s);
-    return s.rows[static_cast<std::size_t>(s.position)].values[static_cast<std::size_t>(index_)];
+    return detail::rowValues(s, s.position)[static_cast<std::size_t>(index_)];
 }
 
 std::string Field::text() const {

@@ -17,6 +17,8 @@ namespace db::detail {
 namespace {
 
 constexpr int kInvalidOperation = 3219;
+// The name of the key column an updatable set's SELECT leads with.
+constexpr const char* kKeyColumn = "quill_key";
 
 // Where a result column comes from, as SQLite reports it; empty names for a computed column.
 struct ColumnOrigin {
@@ -62,7 +64,8 @@ std::string changeableTable(const std::vector<ColumnOrigin>& origins) {
     return origins.front().table;
 }
 
-// "SELECT a, b FROM T ..." -> "SELECT "T".rowid, a, b FROM T ...": the set keeps each row's key. Returns ""
+// "SELECT a, b FROM T ..." -> "SELECT "T".rowid AS quill_key, a, b FROM T ...": the set keeps each row's key.
+// Returns ""
 // for a SELECT DISTINCT, whose rows are not rows of the table.
 std::string selectWithRowid(const std::string& sql, const std::string& table) {
     const std::size_t start = sql.find_first_not_of(" \t\r\n");
@@ -72,7 +75,8 @@ std::string selectWithRowid(const std::string& sql, const std::string& table) {
         sameName(std::string_view(sql).substr(next, leadingWordEnd(sql, next) - next), "DISTINCT")) {
         return {};
     }
-    return sql.substr(0, end) + " " + quoteIdentifier(table) + ".rowid," + sql.substr(end);
+    return sql.substr(0, end) + " " + quoteIdentifier(table) + ".rowid AS " + kKeyColumn + "," +
+           sql.substr(end);
 }
 
 class LayoutCache {
@@ -113,7 +117,8 @@ void defineFromTable(Connection& connection, RecordsetState& state) {
     for (const FieldDef& field : layout.fields) {
         state.columns.push_back({field.Name(), field.Name(), field, true});
     }
-    state.selectSql = "SELECT rowid, * FROM " + qualifiedName("main", *stored) + " ORDER BY rowid";
+    state.selectSql = "SELECT rowid AS " + std::string(kKeyColumn) + ", * FROM " +
+                      qualifiedName("main", *stored) + " ORDER BY rowid";
 }
 
 bool prepares(Connection& connection, const std::string& sql) {
@@ -165,26 +170,81 @@ void typeComputedColumns(RecordsetState& state) {
     }
 }
 
+constexpr std::size_t kRowsPerRead = 64;
+// A set of a few columns reads them all at once: for it, reading by key would cost more than the values.
+constexpr std::size_t kFewColumns = 16;
+
+// A wide set whose columns are all stored columns of its table reads its values by key.
+std::string valuesByKeySql(const RecordsetState& state) {
+    if (!state.isUpdatable() || state.columns.size() <= kFewColumns) {
+        return {};
+    }
+    std::string names;
+    for (const SetColumn& column : state.columns) {
+        if (!column.typed) {
+            return {};
+        }
+        names += ", " + quoteIdentifier(column.storedName);
+    }
+    std::string marks = "?";
+    for (std::size_t i = 1; i < kRowsPerRead; ++i) {
+        marks += ",?";
+    }
+    return "SELECT rowid" + names + " FROM " + quoteIdentifier(state.table) + " WHERE rowid IN (" + marks +
+           ")";
+}
+
+std::vector<runtime::Variant> readValues(const Statement& query, const RecordsetState& state, int offset) {
+    std::vector<runtime::Variant> values;
+    values.reserve(state.columns.size());
+    for (std::size_t c = 0; c < state.columns.size(); ++c) {
+        const SetColumn& column = state.columns[c];
+        values.push_back(
+            readStored(query, static_cast<int>(c) + offset, column.typed ? &column.field : nullptr));
+    }
+    return values;
+}
+
 void readRows(Connection& connection, RecordsetState& state) {
-    Statement query(connection.handle(), state.selectSql);
+    state.valuesSql = valuesByKeySql(state);
+    const bool byKey = !state.valuesSql.empty();
+    // Read by key, the rows are still selected and ordered by the set's SELECT, which then carries only keys.
+    Statement query(
+        connection.handle(),
+        byKey ? "SELECT " + std::string(kKeyColumn) + " FROM (" + state.selectSql + ")" : state.selectSql);
     for (std::size_t i = 0; i < state.parameters.size(); ++i) {
         bindStored(query, static_cast<int>(i + 1), state.parameters[i]);
     }
     const int offset = state.isUpdatable() ? 1 : 0;
-    const std::size_t width = state.columns.size();
     state.rows.clear();
     while (query.step()) {
         Row row;
         row.rowid = offset == 1 ? query.integer(0) : 0;
-        row.values.reserve(width);
-        for (std::size_t c = 0; c < width; ++c) {
-            const SetColumn& column = state.columns[c];
-            row.values.push_back(
-                readStored(query, static_cast<int>(c) + offset, column.typed ? &column.field : nullptr));
+        if (!byKey) {
+            row.values = readValues(query, state, offset);
         }
         state.rows.push_back(std::move(row));
     }
     typeComputedColumns(state);
+}
+
+// Reads the values of the rows from `first` on that were not read yet, up to one batch.
+void readBatch(RecordsetState& state, std::size_t first) {
+    Statement& query = state.use().cached(state.valuesSql);
+    ResetOnExit reset(query);
+    std::map<std::int64_t, std::size_t> wanted;
+    for (std::size_t i = first; i < state.rows.size() && wanted.size() < kRowsPerRead; ++i) {
+        if (state.rows[i].values.empty()) {
+            query.bindInteger(static_cast<int>(wanted.size()) + 1, state.rows[i].rowid);
+            wanted.emplace(state.rows[i].rowid, i);
+        }
+    }
+    while (query.step()) {
+        const auto found = wanted.find(query.integer(0));
+        if (found != wanted.end()) {
+            state.rows[found->second].values = readValues(query, state, 1);
+        }
+    }
 }
 
 void prepareNewRows(RecordsetState& state) {
@@ -236,6 +296,17 @@ void loadRecordset(RecordsetState& state) {
     state.editMode = EditMode::None;
     state.pending.clear();
     state.changed.clear();
+}
+
+std::vector<runtime::Variant>& rowValues(RecordsetState& state, long index) {
+    Row& row = state.rows[static_cast<std::size_t>(index)];
+    if (row.values.empty() && !state.valuesSql.empty()) {
+        readBatch(state, static_cast<std::size_t>(index));
+        if (row.values.empty()) {
+            runtime::raise(runtime::err::RecordDeleted);
+        }
+    }
+    return row.values;
 }
 
 }  // namespace db::detail

@@ -1,6 +1,8 @@
 #pragma once
-// The shared state behind a Recordset handle: its rows (read when it opens), the current row and the pending
-// row of AddNew/Edit.
+// The shared state behind a Recordset handle: its rows, the current row and the pending row of AddNew/Edit.
+// A set that can change rows reads its rows' keys when it opens and their values when they are first visited,
+// a batch at a time, as a dynaset does: opening a set of thousands of wide rows to show one costs little
+// more than reading their keys. A read-only set reads every value when it opens.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,7 +25,7 @@ struct SetColumn {
 
 struct Row {
     std::int64_t rowid = 0;
-    std::vector<runtime::Variant> values;
+    std::vector<runtime::Variant> values;  // empty until the row is first visited, in a set read by keys
 };
 
 struct RecordsetState {
@@ -38,6 +40,8 @@ struct RecordsetState {
     std::string selectSql;
     std::vector<SetColumn> columns;
     std::vector<Row> rows;
+    // The SELECT of a batch of rows' values by their keys; empty when every value was read on opening.
+    std::string valuesSql;
     // What AddNew starts from, and the INSERT of a new row whose AutoNumber the database gives: both follow
     // from the columns, so they are worked out once per load.
     std::vector<runtime::Variant> newRow;
@@ -72,5 +76,9 @@ bool isSelectText(std::string_view source);
 
 // Reads the set's definition and rows from the database: on open and on Requery.
 void loadRecordset(RecordsetState& state);
+
+// The values of the row at `index`, read with the rows after it on its first visit; 3167 when the row is no
+// longer in its table.
+std::vector<runtime::Variant>& rowValues(RecordsetState& state, long index);
 
 }  // namespace db::detail

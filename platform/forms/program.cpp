@@ -61,6 +61,9 @@ void freeUnloadedWhenIdle() {
 
 void waitingForUser() {
     db::commitPendingWrites();
+    if (detail::program().backend != nullptr) {
+        detail::program().backend->waitingForUser();
+    }
 }
 
 void runUserAction(const std::function<void()>& action) {

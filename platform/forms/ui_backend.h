@@ -110,6 +110,10 @@ class UiBackend {
     virtual void controlChanged(Control& control, Prop prop) = 0;
     virtual void menuChanged(MenuItem& item, Prop prop) = 0;
 
+    // The program is about to wait for the user (end of a handler, message box, modal window, DoEvents): a
+    // backend that holds back a burst of changes (list entries) shows them now.
+    virtual void waitingForUser() {}
+
     // A user action reached a control that a person could not act on (disabled, hidden, covered by a modal
     // window, locked, on an unloaded window). The model does not perform it.
     virtual void userActionRefused(const std::string& what) = 0;

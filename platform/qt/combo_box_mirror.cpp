@@ -47,13 +47,13 @@ ComboBoxMirror::ComboBoxMirror(forms::ComboBox& combo, QWidget* parent)
     });
 }
 
-void ComboBoxMirror::showEntries() {
-    QStringList entries;
+void ComboBoxMirror::showHeldBack() {
+    std::vector<std::string> entries;
+    entries.reserve(static_cast<std::size_t>(combo_.ListCount()));
     for (int i = 0; i < combo_.ListCount(); ++i) {
-        entries << toQt(combo_.List(i));
+        entries.push_back(combo_.List(i));
     }
-    view_->clear();
-    view_->addItems(entries);
+    shown_.show(*view_, std::move(entries));
     showCurrent();
 }
 
@@ -69,11 +69,13 @@ void ComboBoxMirror::showCurrent() {
 void ComboBoxMirror::update(forms::Prop prop) {
     switch (prop) {
         case forms::Prop::Items:
-            showEntries();
+            holdBack();
             break;
         case forms::Prop::ListIndex:
         case forms::Prop::Text:
-            showCurrent();
+            if (!heldBack()) {
+                showCurrent();
+            }
             break;
         default:
             break;

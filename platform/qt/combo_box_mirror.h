@@ -4,6 +4,7 @@
 // completes nothing.
 #include "platform/forms/combo_box.h"
 #include "platform/qt/control_mirror.h"
+#include "platform/qt/shown_entries.h"
 
 namespace qtui {
 
@@ -15,13 +16,15 @@ class ComboBoxMirror : public ControlMirror {
 
   protected:
     void update(forms::Prop prop) override;
+    // The entries changed in a burst reach the widget as one change, then the current entry and text.
+    void showHeldBack() override;
 
   private:
-    void showEntries();
     void showCurrent();
 
     forms::ComboBox& combo_;
     ComboWidget* view_;
+    ShownEntries shown_;
 };
 
 }  // namespace qtui

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QTimer>
 
 #include "platform/qt/guarded.h"
 #include "platform/qt/qt_convert.h"
@@ -120,6 +121,23 @@ void ControlMirror::applyColors() {
 void ControlMirror::detach() {
     detached_ = true;
     context_.reset();
+}
+
+void ControlMirror::holdBack() {
+    if (heldBack_) {
+        return;
+    }
+    heldBack_ = true;
+    QTimer::singleShot(0, context(), [this] { bringUpToDate(); });
+}
+
+void ControlMirror::bringUpToDate() {
+    if (!heldBack_ || detached_) {
+        return;
+    }
+    heldBack_ = false;
+    const Syncing syncing(*this);
+    showHeldBack();
 }
 
 void ControlMirror::fromUser(const std::function<void()>& action) const {

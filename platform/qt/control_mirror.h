@@ -32,11 +32,19 @@ class ControlMirror {
     void applyVisibility();
     // The window is going away: no user action reaches the model any more, every connection is cut.
     void detach();
+    // Shows the changes held back for a burst, if any.
+    void bringUpToDate();
 
   protected:
     // The properties of this kind of control; the shared ones (geometry, enabled, visible, font, colours)
     // are handled before.
     virtual void update(forms::Prop /*prop*/) {}
+    // Holds a change back until the program waits for the user or Qt's event loop runs, whichever comes
+    // first, so a handler that adds thousands of list entries updates the widget once; showHeldBack then
+    // shows it.
+    void holdBack();
+    bool heldBack() const { return heldBack_; }
+    virtual void showHeldBack() {}
     // The receiver of every connection the mirror makes: deleting it cuts them.
     QObject* context() const { return context_.get(); }
     // Runs a person's action on the model, unless the widget is only being set from the model or the window
@@ -66,6 +74,7 @@ class ControlMirror {
     std::unique_ptr<QObject> context_;
     mutable int syncing_ = 0;
     bool detached_ = false;
+    bool heldBack_ = false;
 };
 
 }  // namespace qtui

@@ -215,7 +215,17 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 
 // --- from the model ---
 
+void FormWindow::bringUpToDate() {
+    if (!live_) {
+        return;
+    }
+    for (const auto& mirror : mirrors_) {
+        mirror->bringUpToDate();
+    }
+}
+
 void FormWindow::showFromModel() {
+    bringUpToDate();
     if (isVisible()) {
         raise();  // shown again: to the front
     } else {

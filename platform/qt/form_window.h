@@ -34,6 +34,8 @@ class FormWindow : public QWidget {
     void formChanged(forms::Prop prop);
     void controlChanged(forms::Control& control, forms::Prop prop);
     void menuChanged(forms::MenuItem& item, forms::Prop prop);
+    // Shows the changes the controls held back for a burst.
+    void bringUpToDate();
 
     // --- from the backend's event filter, for widgets of this window ---
     // True when the key was handled here and must not reach the widget.

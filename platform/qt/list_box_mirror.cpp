@@ -1,5 +1,7 @@
 #include "platform/qt/list_box_mirror.h"
 
+#include <algorithm>
+
 #include "platform/forms/program.h"
 #include "platform/qt/qt_convert.h"
 
@@ -46,20 +48,27 @@ void ListBoxMirror::sendDoubleClick() {
     });
 }
 
-void ListBoxMirror::showEntries() {
-    QStringList entries;
+void ListBoxMirror::showHeldBack() {
+    std::vector<std::string> entries;
+    entries.reserve(static_cast<std::size_t>(list_.ListCount()));
     for (int i = 0; i < list_.ListCount(); ++i) {
-        entries << toQt(list_.List(i));
+        entries.push_back(list_.List(i));
     }
-    view_->clear();
-    view_->addItems(entries);
+    shown_.show(*view_, std::move(entries));
     showSelection();
 }
 
+// One change of the selection model for all the marks.
 void ListBoxMirror::showSelection() {
-    for (int row = 0; row < view_->count() && row < list_.ListCount(); ++row) {
-        view_->item(row)->setSelected(list_.Selected(row));
+    QItemSelection marks;
+    const int rows = std::min(view_->count(), list_.ListCount());
+    for (int row = 0; row < rows; ++row) {
+        if (list_.Selected(row)) {
+            const QModelIndex index = view_->model()->index(row, 0);
+            marks.select(index, index);
+        }
     }
+    view_->selectionModel()->select(marks, QItemSelectionModel::ClearAndSelect);
     if (list_.ListIndex() >= 0 && list_.ListIndex() < view_->count()) {
         view_->setCurrentRow(list_.ListIndex(), QItemSelectionModel::NoUpdate);
         view_->scrollToItem(view_->item(list_.ListIndex()));
@@ -69,11 +78,13 @@ void ListBoxMirror::showSelection() {
 void ListBoxMirror::update(forms::Prop prop) {
     switch (prop) {
         case forms::Prop::Items:
-            showEntries();
+            holdBack();
             break;
         case forms::Prop::ListIndex:
         case forms::Prop::Selected:
-            showSelection();
+            if (!heldBack()) {
+                showSelection();
+            }
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 
 #include "platform/forms/list_box.h"
 #include "platform/qt/control_mirror.h"
+#include "platform/qt/shown_entries.h"
 
 namespace qtui {
 
@@ -14,15 +15,17 @@ class ListBoxMirror : public ControlMirror {
 
   protected:
     void update(forms::Prop prop) override;
+    // The entries changed in a burst reach the widget as one change, then the selection.
+    void showHeldBack() override;
 
   private:
-    void showEntries();
     void showSelection();
     void sendSelectionChange();
     void sendDoubleClick();
 
     forms::ListBox& list_;
     QListWidget* view_;
+    ShownEntries shown_;
 };
 
 }  // namespace qtui

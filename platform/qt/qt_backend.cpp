@@ -208,6 +208,12 @@ void QtBackend::menuChanged(forms::MenuItem& item, forms::Prop prop) {
     }
 }
 
+void QtBackend::waitingForUser() {
+    for (const auto& [form, window] : windows_) {
+        window->bringUpToDate();
+    }
+}
+
 // A person can only act where Qt lets them; a widget a step ahead of the model is put back by the next read.
 void QtBackend::userActionRefused(const std::string& /*what*/) {}
 

@@ -58,6 +58,7 @@ class QtBackend final : public QObject, public forms::UiBackend, public report::
     void formChanged(forms::Form& form, forms::Prop prop) override;
     void controlChanged(forms::Control& control, forms::Prop prop) override;
     void menuChanged(forms::MenuItem& item, forms::Prop prop) override;
+    void waitingForUser() override;
     void userActionRefused(const std::string& what) override;
     int messageBox(const forms::MessageBoxRequest& request) override;
     forms::ScreenInfo screen() override;

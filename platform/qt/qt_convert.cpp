@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <cmath>
+#include <map>
 
 namespace qtui {
 
@@ -55,12 +56,26 @@ QString sansSerifFamily() {
     return family;
 }
 
+// The family a designed font name is drawn with. Asking the font database costs a fontconfig search each
+// time, and a window sets the fonts of a hundred controls, so each name is asked once.
+QString installedFamily(const std::string& name) {
+    static std::map<std::string, QString> known;
+    auto found = known.find(name);
+    if (found == known.end()) {
+        const QString family = toQt(name);
+        found = known
+                    .emplace(name, !family.isEmpty() && QFontDatabase::hasFamily(family) ? family
+                                                                                         : sansSerifFamily())
+                    .first;
+    }
+    return found->second;
+}
+
 }  // namespace
 
 QFont qtFont(const forms::Font& font) {
     QFont result;
-    const QString family = toQt(font.name);
-    result.setFamily(!family.isEmpty() && QFontDatabase::hasFamily(family) ? family : sansSerifFamily());
+    result.setFamily(installedFamily(font.name));
     result.setStyleHint(QFont::SansSerif);
     // Points on the 96-dpi grid, whatever the screen reports, so that text keeps its designed room.
     result.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0))));

@@ -249,3 +249,54 @@ TEST_F(RecordsetTest, AClosedSetOrDatabaseRaises3420) {
 }
 
 }  // namespace
+
+// A set of wide rows reads each row's values when it is first visited, a batch at a time: the rows come in
+// the set's order, a row changed meanwhile shows what is stored, and one deleted meanwhile reads as deleted.
+class WideRecordsetTest : public RecordsetTest {
+  protected:
+    static constexpr int kRows = 150;  // more than one batch
+    static constexpr int kColumns = 20;
+
+    void SetUp() override {
+        RecordsetTest::SetUp();
+        db::TableDef wide = db_.CreateTableDef("Wide");
+        wide.Fields().Append(db::FieldDef::autoNumber("ID"));
+        for (int c = 1; c <= kColumns; ++c) {
+            wide.Fields().Append(db::FieldDef("C" + std::to_string(c), db::FieldType::Text, 50));
+        }
+        db_.TableDefs().Append(wide);
+        for (int i = 1; i <= kRows; ++i) {
+            db_.Execute("INSERT INTO Wide (C1, C20) VALUES (?, ?)", {"Row " + std::to_string(1000 + i), i});
+        }
+    }
+};
+
+TEST_F(WideRecordsetTest, RowsComeInTheSetsOrderWithEveryValue) {
+    db::Recordset set = db_.OpenRecordset("SELECT * FROM Wide WHERE ID > 10 ORDER BY C1 DESC");
+    EXPECT_EQ(set.RecordCount(), kRows - 10);
+    int expected = kRows;
+    for (; !set.isEOF(); set.MoveNext(), --expected) {
+        ASSERT_EQ(set.Fields("C1").text(), "Row " + std::to_string(1000 + expected));
+        ASSERT_EQ(set.Fields("C20").text(), std::to_string(expected));
+        ASSERT_TRUE(set.Fields("C7").Value().isNull());
+    }
+    EXPECT_EQ(expected, 10);
+}
+
+TEST_F(WideRecordsetTest, ARowVisitedLateShowsWhatIsStoredThenAndCanBeEdited) {
+    db::Recordset set = db_.OpenRecordset("Wide");
+    db_.Execute("UPDATE Wide SET C2 = 'changed' WHERE ID = 140");
+    db_.Execute("DELETE FROM Wide WHERE ID = 141");
+    set.FindFirst("ID = 140");
+    EXPECT_EQ(set.Fields("C2").text(), "changed");
+    set.MoveNext();
+    EXPECT_EQ(errorOf([&] { set.Fields("C1").Value(); }), runtime::err::RecordDeleted);
+    set.MoveNext();
+    EXPECT_EQ(set.Fields("ID").text(), "142");
+    set.Edit();
+    set.Fields("C3").setValue("edited");
+    set.Update();
+    EXPECT_EQ(set.Fields("C3").text(), "edited");
+    db::Recordset stored = db_.OpenRecordset("SELECT C3 FROM Wide WHERE ID = 142");
+    EXPECT_EQ(stored.Fields("C3").text(), "edited");
+}

@@ -1,5 +1,6 @@
 #include "advancement/catalogue_id.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/db/database.h"
@@ -17,6 +18,36 @@ std::optional<int> LookupCatalogueId(db::Database& database, AwardKind kind, std
     }
     catalogue.Close();
     return id;
+}
+
+namespace {
+
+long HighestOf(db::Database& database, const std::string& select) {
+    db::Recordset ids = database.OpenRecordset(select);
+    long highest = 0;
+    for (; !ids.isEOF(); ids.MoveNext()) {
+        const runtime::Variant id = ids.Fields(0).Value();
+        if (!id.isNull()) {
+            highest = std::max<long>(highest, id.toLong());
+        }
+    }
+    ids.Close();
+    return highest;
+}
+
+}  // namespace
+
+int NextCatalogueId(db::Database& database, AwardKind kind) {
+    const AwardKindInfo& info = awardKind(kind);
+    long highest = HighestOf(database, "SELECT ID FROM [" + std::string(info.catalogue) + "]");
+    if (HasCatalogueRequirements(kind)) {
+        highest =
+            std::max(highest, HighestOf(database, "SELECT ID FROM " + std::string(info.requirementTexts)));
+        highest = std::max(highest,
+                           HighestOf(database, "SELECT BadgeID FROM [Scout - Requirements] WHERE BadgeType=" +
+                                                   std::to_string(BadgeType(kind))));
+    }
+    return static_cast<int>(highest + 1);
 }
 
 }  // namespace quill

@@ -17,4 +17,10 @@ namespace quill {
 // another award's ID. A name holding quotes is found like any other. A catalogue that cannot be read raises.
 std::optional<int> LookupCatalogueId(db::Database& database, AwardKind kind, std::string_view name);
 
+// The ID a new entry of the kind's catalogue takes: one more than the highest ID of the catalogue, of its
+// requirement texts and of the scouts' dated requirements of that kind (other awards: the catalogue alone), 1
+// when there is none. An award removed from the catalogue leaves its texts and dates behind; a new award
+// never takes its ID and with it those rows.
+int NextCatalogueId(db::Database& database, AwardKind kind);
+
 }  // namespace quill

@@ -1,9 +1,13 @@
-// Every sandbox starts with the shell's shared state as at process start.
+// Every sandbox starts with the shell's shared state as at process start, and no ledger's step left behind.
+#include "shell/ledger_categories.h"
 #include "shell/shared_state.h"
 #include "tests/support/reset_hooks.h"
 
 namespace {
 
-[[maybe_unused]] const bool registered = testsupport::registerResetHook([] { quill::resetSharedState(); });
+[[maybe_unused]] const bool registered = testsupport::registerResetHook([] {
+    quill::resetSharedState();
+    quill::SetLedgerCategoryRefresh(nullptr);
+});
 
 }  // namespace

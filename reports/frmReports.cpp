@@ -313,6 +313,14 @@ void frmReports::PrintSelected(ReportRun& run, const ReportSteps& report, bool w
     }
 }
 
+bool frmReports::GoesOn(ReportRun& run, const ReportSteps& report) {
+    bool goOn = true;
+    if (report.ask) {
+        run.step([&] { goOn = report.ask(); });
+    }
+    return goOn;
+}
+
 void frmReports::ShowWait() {
     Label6.SetVisible(true);
     forms::DoEvents();
@@ -321,10 +329,7 @@ void frmReports::ShowWait() {
 void frmReports::RunSelectionFirst(const ReportSteps& report) {
     ReportRun run;
     CheckSelection(run, report.vehicleForm);
-    if (SelectionOK) {
-        if (report.ask) {
-            run.step(report.ask);
-        }
+    if (SelectionOK && GoesOn(run, report)) {
         PrintSelected(run, report, false);
         Label6.SetVisible(false);
     }
@@ -333,8 +338,9 @@ void frmReports::RunSelectionFirst(const ReportSteps& report) {
 
 void frmReports::RunWaitFirst(const ReportSteps& report) {
     ReportRun run;
-    if (report.ask) {
-        run.step(report.ask);
+    if (!GoesOn(run, report)) {
+        run.reportFailure();
+        return;
     }
     run.step([this] { ShowWait(); });
     CheckSelection(run, report.vehicleForm);

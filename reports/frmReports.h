@@ -9,8 +9,10 @@
 // ask the report's questions, fill its work table, put the settings on the main window's report control,
 // show "Please Wait......" while the report runs, and report a failed step at the end.
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "advancement/award_kind.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/form.h"
@@ -163,10 +165,11 @@ class frmReports : public forms::Form {
     // Selects the entries whose IDs the statement returns (column ID); never unselects one.
     void SelectByStatement(const std::string& sql);
 
-    // What one report adds to the shared run: its questions, its work-table fill (which empties the table
-    // first and sets SelectionFormula to ""), and its settings, read once the questions and fill are done.
+    // What one report adds to the shared run: its questions (false when the user cancelled: the run ends
+    // there), its work-table fill (which empties the table first and sets SelectionFormula to ""), and its
+    // settings, read once the questions and fill are done.
     struct ReportSteps {
-        std::function<void()> ask{};
+        std::function<bool()> ask{};
         std::function<void()> fill{};
         std::function<ReportRequest()> settings{};
         bool vehicleForm = false;
@@ -183,6 +186,8 @@ class frmReports : public forms::Form {
     void CheckSelection(ReportRun& run, bool vehicleForm);
     // Fill, settings and run; the wait label comes up just before the run unless it is already up.
     void PrintSelected(ReportRun& run, const ReportSteps& report, bool waitFirst);
+    // Asks the report's questions; false when the user cancelled.
+    bool GoesOn(ReportRun& run, const ReportSteps& report);
     void ShowWait();
     void SetAllSelected(bool selected);
     // The template of the current mode: the scout one in mode 1, the adult one otherwise.
@@ -195,6 +200,16 @@ class frmReports : public forms::Form {
     void RunRoster(const std::string& templateFile);
     void CreateRosterQuery();
     void CreateEmailQuery();
+    // The progress reports: the question's noun ("Awards", "Bridges"), the kind (none: all kinds), the
+    // template and the preview's title (none for the individual reports).
+    void RunProgress(const std::string& awards, std::optional<AwardKind> kind, const std::string& file,
+                     std::optional<std::string> title);
+    // The by-scout (Index 1) or by-award form of a progress report on one subject ("Troop", "Bridge", ...).
+    void RunKindProgress(int Index, const std::string& awards, std::optional<AwardKind> kind,
+                         const std::string& subject);
+    void CreateProgressQuery(AwardKind kind, bool completedOnly);
+    void CreateFullProgressQuery(bool completedOnly);
+    void CreateUnQuery();
 };
 
 }  // namespace quill

@@ -24,8 +24,10 @@ bool answeredYes() {
     return shared().MsgAnswer == forms::vbYes;
 }
 
-void ask(const std::string& question, const std::string& title) {
+// A Yes/No question; either answer goes on.
+bool ask(const std::string& question, const std::string& title) {
     shared().MsgAnswer = forms::MsgBox(question, forms::vbYesNo, title);
+    return true;
 }
 
 // The braced sort field "+{Scout - Personal.LastName}" of the current mode's person table.
@@ -69,7 +71,7 @@ void frmReports::BirthdayByDate_Click() {
 void frmReports::RunLabels(const std::string& firstNameFirst, const std::string& lastNameFirst,
                            const std::string& adultFirstNameFirst, const std::string& adultLastNameFirst) {
     RunSelectionFirst({
-        .ask = [] { ask(kLabelQuestion, "How to Print Labels"); },
+        .ask = [] { return ask(kLabelQuestion, "How to Print Labels"); },
         .settings =
             [=, this] {
                 const std::string file = answeredYes() ? ForMode(firstNameFirst, adultFirstNameFirst)
@@ -126,7 +128,7 @@ void frmReports::VehicleInfo_Click() {
 
 void frmReports::EmailAddresses_Click() {
     RunSelectionFirst({
-        .ask = [] { ask(kEmailQuestion, "How to Print Email Addresses"); },
+        .ask = [] { return ask(kEmailQuestion, "How to Print Email Addresses"); },
         .fill = [this] { CreateEmailQuery(); },
         .settings =
             [this] {

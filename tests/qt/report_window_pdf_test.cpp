@@ -1,6 +1,6 @@
-// The report window's person lists run by a troop leader over a troop of 30 scouts and 10 adults (names with
-// apostrophes, scouts without a patrol, long addresses over several lines), each written to PDF through the
-// Qt painter. QUILL_REPORT_PDF_DIR keeps the PDFs in that folder for a look.
+// The report window's lists run by a troop leader over a troop of 30 scouts and 10 adults (names with
+// apostrophes, scouts without a patrol, long addresses over several lines, awards of every kind), each
+// written to PDF through the Qt painter. QUILL_REPORT_PDF_DIR keeps the PDFs in that folder for a look.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -63,10 +63,50 @@ void addPeople(const std::string& table, int count, bool scouts) {
     db::commitPendingWrites();
 }
 
+// Every scout holds bridges, Try-Its, a badge, a patch with dated requirements and, every third, an other
+// award; some are incomplete and some not yet presented.
+void addAwards() {
+    db::Database database = db::OpenDatabase("QUILRY.MDB");
+    for (long id = 1; id <= 30; ++id) {
+        database.Execute(
+            "INSERT INTO [Scout - Bridges] (ID, DateEarned1, Status1, Unawarded1, DateEarned2, Status2) "
+            "VALUES (?, #9/1/2024#, 'Complete', ?, #9/1/2025#, 'Incomplete')",
+            {id, id % 4 == 0});
+        const auto award = [&](const std::string& table, const std::string& name, bool complete,
+                               bool unawarded) {
+            database.Execute(
+                "INSERT INTO [" + table +
+                    "] (ID, Name, DateEarned, Status, Unawarded, Comments) VALUES (?, ?, #3/1/2026#, ?, "
+                    "?, 'Presented at the spring court of awards')",
+                {id, name, std::string(complete ? "Complete" : "Incomplete"), unawarded});
+        };
+        award("Scout - TryIts", "Animals", true, id % 5 == 0);
+        award("Scout - TryIts", id % 2 == 0 ? "Around the World" : "Art to Wear", id % 3 != 0, false);
+        award("Scout - Badges", "Aerospace", id % 2 == 0, id % 7 == 0);
+        award("Scout - Patches", "Aerospace", true, false);
+        if (id % 3 == 0) {
+            award("Scout - OtherAwards", "Bronze Award", true, true);
+        }
+        for (int req = 1; req <= 4; ++req) {
+            database.Execute(
+                "INSERT INTO [Scout - Requirements] (ScoutID, BadgeType, BadgeID, ReqID, DateEarned, "
+                "Category) VALUES (?, ?, 1, ?, #3/1/2026#, ?)",
+                {id, 3, req, std::string("")});
+            database.Execute(
+                "INSERT INTO [Scout - Requirements] (ScoutID, BadgeType, BadgeID, ReqID, DateEarned, "
+                "Category) VALUES (?, ?, 1, ?, #3/1/2026#, ?)",
+                {id, 4, req, std::string(req % 2 == 0 ? "Technology" : "Skill Builders")});
+        }
+    }
+    database.Close();
+    db::commitPendingWrites();
+}
+
 struct ListRun {
     int mode;
     std::string item;
     int answer;  // 0: no question
+    int secondAnswer = 0;
 };
 
 forms::MenuItem& itemNamed(frmReports& window, const std::string& name) {
@@ -113,9 +153,9 @@ int countOf(const report::Document& document, const std::string& line) {
     return count;
 }
 
-class PersonListPdf : public ::testing::Test {
+class ReportWindowPdf : public ::testing::Test {
   protected:
-    PersonListPdf() {
+    ReportWindowPdf() {
         qttest::application();
         quill::shared().CurrentTroop = "123";
         quill::shared().InactivePrint = "No";
@@ -133,16 +173,27 @@ class PersonListPdf : public ::testing::Test {
         forms::Forms::Show("frmReports");
         auto& window = forms::Forms::Get<frmReports>();
         window.cmdSelectAll.userClick();
-        if (r.answer != 0) {
-            sandbox.ui().answerBox(r.answer);
+        for (const int answer : {r.answer, r.secondAnswer}) {
+            if (answer != 0) {
+                sandbox.ui().answerBox(answer);
+            }
         }
         const std::size_t before = sandbox.ui().previews().size();
-        itemNamed(window, r.item).userClick();
+        if (r.item.ends_with(")")) {  // an item of a progress array: "PrgBadgeRpt(2)"
+            const int index = r.item[r.item.size() - 2] - '0';
+            forms::MenuItem& parent = itemNamed(window, r.item.substr(0, r.item.size() - 6));
+            parent.Items().at(static_cast<std::size_t>(index - 1))->userClick();
+        } else {
+            itemNamed(window, r.item).userClick();
+        }
         window.cmdClose.userClick();
         EXPECT_EQ(sandbox.ui().previews().size(), before + 1) << r.item;
         const report::Preview& preview = sandbox.ui().previews().back();
-        const std::string name = std::filesystem::path(preview.settings.fileName).stem().string() +
-                                 (r.answer == forms::vbNo ? "-no" : "");
+        std::string name = std::filesystem::path(preview.settings.fileName).stem().string() +
+                           (r.answer == forms::vbNo ? "-no" : "");
+        if (r.item.ends_with(")")) {
+            name += "-" + r.item.substr(0, r.item.size() - 3);
+        }
         EXPECT_TRUE(report::writePdf(*preview.document,
                                      QString::fromStdString((pdfFolder / (name + ".pdf")).string()),
                                      QString::fromStdString(name)));
@@ -154,7 +205,7 @@ class PersonListPdf : public ::testing::Test {
     std::filesystem::path pdfFolder;
 };
 
-TEST_F(PersonListPdf, EveryPersonListPrintsTheWholeTroop) {
+TEST_F(ReportWindowPdf, EveryPersonListPrintsTheWholeTroop) {
     const std::vector<ListRun> runs = {
         {1, "BirthdayByScout", 0},
         {1, "BirthdayByDate", 0},
@@ -201,7 +252,7 @@ TEST_F(PersonListPdf, EveryPersonListPrintsTheWholeTroop) {
 }
 
 // Label text stays inside its label, 1/16" from every edge, and a sheet holds 30 or 20 labels.
-TEST_F(PersonListPdf, LabelsMeetTheirStock) {
+TEST_F(ReportWindowPdf, LabelsMeetTheirStock) {
     struct Stock {
         std::string item;
         int mode;
@@ -237,6 +288,46 @@ TEST_F(PersonListPdf, LabelsMeetTheirStock) {
                 EXPECT_GE(text.y, labelTop + kInch / 16 - 0.01) << text.text;
                 EXPECT_LE(text.y + text.height, labelTop + kInch - kInch / 16 + 0.01) << text.text;
             }
+        }
+    }
+}
+
+TEST_F(ReportWindowPdf, ProgressAndUnawardedReportsGroupAsAsked) {
+    addAwards();
+    const std::vector<ListRun> runs = {
+        {1, "PrgTroopRpt(1)", forms::vbYes},
+        {1, "PrgTroopRpt(2)", forms::vbYes},
+        {1, "PrgBadgeRpt(1)", forms::vbNo},
+        {1, "PrgPatchRpt(2)", forms::vbYes},
+        {1, "PrgIndividual", forms::vbYes, forms::vbYes},
+        {1, "PrgIndividual", forms::vbNo, forms::vbNo},
+        {1, "UnawardedByScout", 0},
+        {1, "UnawardedByAward", 0},
+    };
+    for (const ListRun& r : runs) {
+        SCOPED_TRACE(r.item);
+        const report::Document& document = run(r);
+        if (r.item == "PrgIndividual" && r.secondAnswer == forms::vbYes) {
+            EXPECT_EQ(document.pages.size(), 30u) << "one scout per page";
+        }
+        if (r.item == "PrgTroopRpt(2)") {
+            // Bridges in their order, then the kinds in order; a heading repeated on the next page aside.
+            std::vector<std::string> headings;
+            for (const report::Page& page : document.pages) {
+                for (const report::TextBox& text : textsOf(page)) {
+                    if ((text.font.size == 13 || text.font.size == 11) &&
+                        !text.text.ends_with("(continued)")) {
+                        headings.push_back(text.text);
+                    }
+                }
+            }
+            ASSERT_GE(headings.size(), 4u);
+            EXPECT_EQ(
+                std::vector<std::string>(headings.begin(), headings.begin() + 4),
+                (std::vector<std::string>{"Bridges", "Bridge to Brownie", "Bridge to Junior", "Try-Its"}));
+        }
+        if (r.item == "UnawardedByAward") {
+            EXPECT_EQ(countOf(document, "Number to obtain: 10"), 1) << "every third scout's Bronze Award";
         }
     }
 }

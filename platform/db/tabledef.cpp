@@ -267,6 +267,10 @@ TableDef TableDefCollection::operator()(std::string_view name) const {
     return TableDef(state);
 }
 
+bool TableDefCollection::contains(std::string_view name) const {
+    return detail::findTable(*connection_, "main", detail::unbracketed(name)).has_value();
+}
+
 void TableDefCollection::Append(const TableDef& table) {
     if (table.isAttached() || detail::findTable(*connection_, "main", table.Name())) {
         runtime::raise(runtime::err::TableExists);

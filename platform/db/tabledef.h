@@ -147,6 +147,8 @@ class TableDefCollection {
     int Count() const;
     TableDef operator()(int index) const;              // 3265
     TableDef operator()(std::string_view name) const;  // 3265
+    // Whether the file has a table of that name (any letter case).
+    bool contains(std::string_view name) const;
     // Creates the table of a new definition with its fields and indexes (3010 when a table of that name
     // exists).
     void Append(const TableDef& table);

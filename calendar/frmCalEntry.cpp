@@ -13,7 +13,7 @@ QUILL_REGISTER_FORM(frmCalEntry);
 
 frmCalEntry::frmCalEntry() : Form("frmCalEntry") {
     SetCaption("Calendar Entry");
-    designSize(6690, 5835);
+    designClientSize(6690, 5835);
     Label1.at(120, 120, 6375, 615).caption("Entry for").centred().font("MS Sans Serif", 13.5, true);
     Entry.at(120, 960, 6375, 4095).multiLine(forms::vbVertical).tab(0);
     chkAlarm.at(3000, 5160, 975, 495).caption("&Alarm").tab(2);

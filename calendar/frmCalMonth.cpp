@@ -34,7 +34,7 @@ int ask(const std::string& prompt, int buttons, const std::string& title) {
 
 frmCalMonth::frmCalMonth() : Form("frmCalMonth") {
     SetCaption("Month");
-    designSize(7995, 6405);
+    designClientSize(7995, 6405);
     CalMonth.at(120, 120, 7695, 3975);
     DisplayBox.at(1800, 4200, 6015, 2055).multiLine(forms::vbBoth).locked().tab(5);
     cmdAdd.at(120, 4320, 1215, 375).caption("&Add Entry").tab(1);

@@ -15,7 +15,7 @@ QUILL_REGISTER_FORM(frmCalYear);
 
 frmCalYear::frmCalYear() : Form("frmCalYear") {
     SetCaption("Calendar");
-    designSize(8655, 6495);
+    designClientSize(8655, 6495);
     CalYear.at(0, 0, 8655, 6495);
     CalYear.DblClick = [this] { CalYear_DblClick(); };
 }

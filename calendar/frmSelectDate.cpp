@@ -14,7 +14,7 @@ QUILL_REGISTER_FORM(frmSelectDate);
 
 frmSelectDate::frmSelectDate() : Form("frmSelectDate") {
     SetCaption("Select Dates to Print");
-    designSize(7500, 1650);
+    designClientSize(7500, 1650);
     Label2.at(120, 0, 7335, 375).caption("Print Entries Between").centred().font("MS Sans Serif", 18, true);
     dFrom.at(120, 600, 2760, 405).tab(0);
     Label1.at(3120, 720, 1335, 255).caption("and").centred().font("MS Sans Serif", 12, true);

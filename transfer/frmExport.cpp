@@ -53,7 +53,7 @@ std::string emptyTableStatement(std::string_view table, const std::string& fileN
 
 frmExport::frmExport() : Form("frmExport") {
     SetCaption("Export Records");
-    designSize(7470, 6255);
+    designClientSize(7470, 6255);
     Label1.at(120, 0, 7335, 495).caption("Export Records").centred().font("MS Sans Serif", 18, true);
     Label2.at(120, 720, 2655, 375).caption("Scout Records").centred().font("MS Sans Serif", 13.5);
     Label3.at(4680, 720, 2655, 375).caption("Adult Records").centred().font("MS Sans Serif", 13.5);

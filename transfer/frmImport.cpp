@@ -38,7 +38,7 @@ void listPeople(db::Database& file, PersonKind kind, forms::ListBox& list) {
 
 frmImport::frmImport() : Form("frmImport") {
     SetCaption("Import Records");
-    designSize(7455, 6285);
+    designClientSize(7455, 6285);
     Label1.at(120, 0, 7335, 495).caption("Import Records").centred().font("MS Sans Serif", 18, true);
     Label2.at(120, 720, 2655, 375).caption("Scout Records").centred().font("MS Sans Serif", 13.5);
     Label3.at(4680, 720, 2655, 375).caption("Adult Records").centred().font("MS Sans Serif", 13.5);

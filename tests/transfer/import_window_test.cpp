@@ -100,6 +100,30 @@ TEST_F(ImportWindow, AFailureUndoesThatPersonStopsTheImportAndKeepsThePeopleImpo
     EXPECT_TRUE(window.lstAdultNames.Enabled());
 }
 
+TEST_F(ImportWindow, APersonGoneFromTheFileSinceItWasListedIsReportedAndNothingIsFiledUnderAnotherId) {
+    addScout("Jane", "Smith");
+    const long kim = addScout("Kim", "Lee");
+    addRow(firstDatabase(), "Scout - Shots", {{"ID", Variant(kim)}, {"Name", "Flu"}});
+    exportThenMove();
+    addRow(secondDatabase(), "Scout - Personal", {{"FirstName", "Earlier"}, {"LastName", "Scout"}});
+    quill::frmImport& window = importWindow();
+    ui().answerFileDialog(file().string());
+    window.cmdSelect.userClick();
+    window.cmdSelectAll.userClick();
+    db::Database transfer = db::OpenDatabase(file().string());
+    transfer.Execute("DELETE * FROM [Scout - Personal] WHERE FirstName='Kim'");
+    transfer.Close();
+    db::commitPendingWrites();
+
+    ui().answerBox(forms::vbYes);
+    ui().answerBox(forms::vbNo);
+    ui().expectBox("Import Error - 3021\rImport Halted.  You may want to check your records for errors.",
+                   "Import Error", forms::vbOK);
+    window.cmdImport.userClick();
+    EXPECT_EQ(peopleThere("Scout - Personal"), std::vector<std::string>{"1|Earlier|<null>|Scout|<null>"});
+    EXPECT_TRUE(rows(secondDatabase(), "SELECT * FROM [Scout - Shots]").empty());
+}
+
 TEST_F(ImportWindow, ChoosingAFileListsOnlyThatFilesPeopleAndHoldsTheCommandsDuringTheRun) {
     addScout("Jane", "Smith", {{"MiddleName", "Ann"}});
     addAdult("Pat", "Lee");

@@ -44,7 +44,10 @@ constexpr Section kAdultSections[] = {
 
 }  // namespace
 
-frmAdultInfo::frmAdultInfo() : Form("frmAdultInfo") {
+frmAdultInfo::frmAdultInfo()
+    : Form("frmAdultInfo"),
+      record_(*this, PersonWindow<frmAdultInfo>::Controls(*this, dcAdultMain, {&cmdSave, &cmdCancel}),
+              PersonWindow<frmAdultInfo>::Steps(*this)) {
     SetCaption("Adult Information");
     designSize(10740, 8310);
     SetKeyPreview(true);
@@ -288,7 +291,7 @@ frmAdultInfo::frmAdultInfo() : Form("frmAdultInfo") {
 // Unlike the scout window, the load leaves EditMode as it finds it.
 void frmAdultInfo::Form_Load() {
     runtime::CarryOn steps;
-    steps.step([this] { sizeWindowOnLoad(*this); });
+    steps.step([this] { record_.Load(); });
     // The data control opens these rows once the load has finished; its first row becomes current.
     dcAdultMain.SetRecordSource(TroopPeopleStatement(kAdults));
     LoadNameList();
@@ -309,7 +312,7 @@ void frmAdultInfo::Form_Load() {
 }
 
 PersonWindow<frmAdultInfo> frmAdultInfo::person() {
-    return {*this, dcAdultMain};
+    return PersonWindow<frmAdultInfo>(*this);
 }
 
 void frmAdultInfo::LoadNameList() {
@@ -317,39 +320,23 @@ void frmAdultInfo::LoadNameList() {
 }
 
 void frmAdultInfo::dcAdultMain_Reposition() {
-    person().ShowTitle();
+    record_.ShowTitle();
 }
 
 std::string frmAdultInfo::BaseTitle() const {
     return PersonBaseTitle("Adult Information for ", FirstName.Text(), MiddleName.Text(), LastName.Text());
 }
 
-void frmAdultInfo::SetEditFieldsOpen(bool open) {
-    const std::vector<forms::Control*> personalPage = {
-        &Indentification, &DateofBirth, &Inactive, &FirstName, &MiddleName, &LastName,
-        &Address,         &City,        &State,    &Zip,       &WorkPhone,  &HomePhone,
-        &EmailAddress,    &BusAddress,  &BusCity,  &BusState,  &BusZip,     &Comments};
-    const std::vector<forms::Control*> vehiclePage = {&VType1, &VCapacity1, &VInsCo1, &VInsAmt1, &VLicense1,
-                                                      &VType2, &VCapacity2, &VInsCo2, &VInsAmt2, &VLicense2};
-    const std::vector<forms::Control*> patrolMiscAndNotesPages = {
-        &Patrol, &YearsLeader, &YISC, &LastFingerprintDate, &YIST, &Notes};
-    for (const auto* page : {&personalPage, &vehiclePage, &patrolMiscAndNotesPages}) {
-        for (forms::Control* field : *page) {
-            field->SetEnabled(open);
-        }
-    }
-}
-
 void frmAdultInfo::EnterEditMode() {
-    person().EnterEditMode({&cmdSave, &cmdCancel});
+    record_.EnterEditMode();
 }
 
 void frmAdultInfo::LeaveEditMode() {
-    person().LeaveEditMode({&cmdSave, &cmdCancel});
+    record_.LeaveEditMode();
 }
 
 void frmAdultInfo::cmbNames_Click() {
-    person().FindNamed();
+    record_.FindListClick();
 }
 
 void frmAdultInfo::cmdAdd_Click() {
@@ -365,19 +352,19 @@ void frmAdultInfo::cmdAdd_Click() {
 // The adult window's Modify reports no failure.
 void frmAdultInfo::cmdModify_Click() {
     runtime::CarryOn steps;
-    person().ModifyRow(steps);
+    record_.Modify(steps);
 }
 
 void frmAdultInfo::cmdSave_Click() {
-    person().Save();
+    record_.Save();
 }
 
 void frmAdultInfo::cmdCancel_Click() {
-    person().Cancel();
+    record_.Cancel();
 }
 
 void frmAdultInfo::cmdDelete_Click() {
-    person().Delete();
+    record_.Delete();
 }
 
 void frmAdultInfo::cmdGo_Click() {
@@ -393,7 +380,7 @@ void frmAdultInfo::Form_Activate() {
 }
 
 void frmAdultInfo::RefreshRecords_Click() {
-    person().Refresh();
+    record_.Refresh();
 }
 
 void frmAdultInfo::Exit_Click() {
@@ -405,7 +392,7 @@ void frmAdultInfo::cmdClose_Click() {
 }
 
 void frmAdultInfo::Form_Unload(int& /*Cancel*/) {
-    person().Unload();
+    record_.Unload();
 }
 
 }  // namespace quill

@@ -18,6 +18,7 @@
 #include "platform/forms/resizer.h"
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
+#include "shell/record_window.h"
 
 namespace quill {
 
@@ -158,10 +159,8 @@ class frmAdultInfo : public forms::Form {
     void LoadNameList();
     void EnterEditMode();
     void LeaveEditMode();
-    bool InEditMode() const { return cmdSave.Enabled(); }
-
-    // 1 after Add, 0 after Modify: Save shows a new row, which stands last until the rows are read again.
-    int NewRecordFlag = 0;
+    bool InEditMode() const { return record_.InEditMode(); }
+    RecordWindow& Record() { return record_; }
     // What Add puts into a new adult: the first CityStateZipAreaCode row, read when the window loads.
     std::string DefaultCity;
     std::string DefaultState;
@@ -172,7 +171,8 @@ class frmAdultInfo : public forms::Form {
     friend class PersonWindow<frmAdultInfo>;
     PersonWindow<frmAdultInfo> person();
     std::string BaseTitle() const;
-    void SetEditFieldsOpen(bool open);
+
+    RecordWindow record_;  // last: it reads the controls above
 };
 
 }  // namespace quill

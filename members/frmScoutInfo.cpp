@@ -48,7 +48,12 @@ constexpr Section kScoutSections[] = {
 
 }  // namespace
 
-frmScoutInfo::frmScoutInfo() : Form("frmScoutInfo") {
+frmScoutInfo::frmScoutInfo()
+    : Form("frmScoutInfo"),
+      record_(
+          *this,
+          PersonWindow<frmScoutInfo>::Controls(*this, dcScoutMain, {&cmdSave, &cmdCancel, &cmdCopyAddress}),
+          PersonWindow<frmScoutInfo>::Steps(*this)) {
     SetCaption("Scout Information");
     designSize(10830, 8310);
     SetKeyPreview(true);
@@ -377,7 +382,7 @@ frmScoutInfo::frmScoutInfo() : Form("frmScoutInfo") {
 
 void frmScoutInfo::Form_Load() {
     runtime::CarryOn steps;
-    steps.step([this] { sizeWindowOnLoad(*this); });
+    steps.step([this] { record_.Load(); });
     shared().EditMode = false;
     lblSpare.SetCaption(shared().SpareField);
     // The data control opens these rows once the load has finished; its first row becomes current.
@@ -401,7 +406,7 @@ void frmScoutInfo::Form_Load() {
 }
 
 PersonWindow<frmScoutInfo> frmScoutInfo::person() {
-    return {*this, dcScoutMain};
+    return PersonWindow<frmScoutInfo>(*this);
 }
 
 void frmScoutInfo::LoadNameList() {
@@ -409,40 +414,23 @@ void frmScoutInfo::LoadNameList() {
 }
 
 void frmScoutInfo::dcScoutMain_Reposition() {
-    person().ShowTitle();
+    record_.ShowTitle();
 }
 
 std::string frmScoutInfo::BaseTitle() const {
     return PersonBaseTitle("Scout Information for ", FirstName.Text(), MiddleName.Text(), LastName.Text());
 }
 
-void frmScoutInfo::SetEditFieldsOpen(bool open) {
-    const std::vector<forms::Control*> editFields = {
-        &Indentification, &DateJoined, &Inactive,  &FirstName,    &MiddleName, &LastName,
-        &Address,         &City,       &State,     &Zip,          &School,     &Grade,
-        &DateofBirth,     &HomePhone,  &WorkPhone, &EmailAddress, &AltContact, &AltPhoneNumber,
-        &Comments,        &Patrol,     &Race,      &RegDaisy,     &RegBrownie, &RegJunior,
-        &RegCadette,      &RegSenior,  &PGName1,   &PGAddress1,   &PGCity1,    &PGState1,
-        &PGZip1,          &PGHome1,    &PGWork1,   &PGComments1,  &PGName2,    &PGAddress2,
-        &PGCity2,         &PGState2,   &PGZip2,    &PGHome2,      &PGWork2,    &PGComments2,
-        &VType1,          &VCapacity1, &VInsCo1,   &VInsAmt1,     &VLicense1,  &VType2,
-        &VCapacity2,      &VInsCo2,    &VInsAmt2,  &VLicense2};
-    for (forms::Control* field : editFields) {
-        field->SetEnabled(open);
-    }
-    Notes.SetLocked(!open);
-}
-
 void frmScoutInfo::EnterEditMode() {
-    person().EnterEditMode({&cmdSave, &cmdCancel, &cmdCopyAddress});
+    record_.EnterEditMode();
 }
 
 void frmScoutInfo::LeaveEditMode() {
-    person().LeaveEditMode({&cmdSave, &cmdCancel, &cmdCopyAddress});
+    record_.LeaveEditMode();
 }
 
 void frmScoutInfo::cmbNames_Click() {
-    person().FindNamed();
+    record_.FindListClick();
 }
 
 void frmScoutInfo::cmdAdd_Click() {
@@ -453,20 +441,20 @@ void frmScoutInfo::cmdAdd_Click() {
 
 void frmScoutInfo::cmdModify_Click() {
     runtime::CarryOn steps;
-    person().ModifyRow(steps);
+    record_.Modify(steps);
     ReportErrorEncountered(steps);
 }
 
 void frmScoutInfo::cmdSave_Click() {
-    person().Save();
+    record_.Save();
 }
 
 void frmScoutInfo::cmdCancel_Click() {
-    person().Cancel();
+    record_.Cancel();
 }
 
 void frmScoutInfo::cmdDelete_Click() {
-    person().Delete();
+    record_.Delete();
 }
 
 void frmScoutInfo::cmdGo_Click() {
@@ -482,7 +470,7 @@ void frmScoutInfo::Form_Activate() {
 }
 
 void frmScoutInfo::RefreshRecords_Click() {
-    person().Refresh();
+    record_.Refresh();
 }
 
 void frmScoutInfo::Exit_Click() {
@@ -494,7 +482,7 @@ void frmScoutInfo::cmdClose_Click() {
 }
 
 void frmScoutInfo::Form_Unload(int& /*Cancel*/) {
-    person().Unload();
+    record_.Unload();
 }
 
 // --- the parent commands ---

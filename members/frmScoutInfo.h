@@ -20,6 +20,7 @@
 #include "platform/forms/resizer.h"
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
+#include "shell/record_window.h"
 
 namespace quill {
 
@@ -205,10 +206,8 @@ class frmScoutInfo : public forms::Form {
     void LoadNameList();
     void EnterEditMode();
     void LeaveEditMode();
-    bool InEditMode() const { return cmdSave.Enabled(); }
-
-    // 1 after Add, 0 after Modify: Save shows a new row, which stands last until the rows are read again.
-    int NewRecordFlag = 0;
+    bool InEditMode() const { return record_.InEditMode(); }
+    RecordWindow& Record() { return record_; }
     // What Add puts into a new scout: the first CityStateZipAreaCode row, read when the window loads.
     std::string DefaultCity;
     std::string DefaultState;
@@ -219,10 +218,11 @@ class frmScoutInfo : public forms::Form {
     friend class PersonWindow<frmScoutInfo>;
     PersonWindow<frmScoutInfo> person();
     std::string BaseTitle() const;
-    void SetEditFieldsOpen(bool open);
     void CopyScoutAddressTo(forms::TextBox& address, forms::TextBox& city, forms::TextBox& state,
                             forms::TextBox& zip, forms::TextBox& homePhone);
     ParentAsAdult ParentInBoxes(int parent) const;
+
+    RecordWindow record_;  // last: it reads the controls above
 };
 
 }  // namespace quill

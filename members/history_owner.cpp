@@ -1,11 +1,10 @@
 #include "members/history_owner.h"
 
-#include <charconv>
-
 #include "members/frmAdultInfo.h"
 #include "members/frmScoutInfo.h"
 #include "platform/forms/forms_registry.h"
 #include "platform/runtime/error.h"
+#include "shell/list_entry.h"
 #include "shell/shared_state.h"
 
 namespace quill {
@@ -23,12 +22,11 @@ PersonBoxes boxesOf(PersonWindow& window) {
 }  // namespace
 
 long OwnerIdNumber(const std::string& idText) {
-    long number = 0;
-    const auto [end, error] = std::from_chars(idText.data(), idText.data() + idText.size(), number);
-    if (idText.empty() || error != std::errc() || end != idText.data() + idText.size()) {
+    const std::optional<long> id = IdNumber(idText);
+    if (!id) {
         runtime::raise(runtime::err::TypeMismatch);
     }
-    return number;
+    return *id;
 }
 
 bool OwnerIsScout(OwnerWindow owner) {

@@ -1,11 +1,10 @@
 #pragma once
-// The people of the current troop as the person windows show them: the statement over a person table, the
-// name list built from it, and the move to the person a name-list entry names.
+// The people of the current troop as the person windows show them: the statement over a person table and the
+// name list built from it.
 #include <string>
 
 namespace forms {
 class ComboBox;
-class DataControl;
 }  // namespace forms
 
 namespace quill {
@@ -18,9 +17,5 @@ std::string TroopPeopleStatement(const std::string& table, const std::string& co
 // Empties the list and adds every person of the current troop, in name order, as a person entry
 // ("Smith, Jane M (12)"). A failure is reported with "Error Encountered - " and the number.
 void LoadPersonNames(forms::ComboBox& names, const std::string& table);
-
-// Makes the person whose ID ends the entry the current row. A person who is no longer in the rows leaves the
-// current row as it was.
-void FindPersonOfEntry(forms::DataControl& people, const std::string& entry);
 
 }  // namespace quill

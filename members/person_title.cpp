@@ -1,7 +1,5 @@
 #include "members/person_title.h"
 
-#include "platform/runtime/numbers.h"
-
 namespace quill {
 
 std::string PersonBaseTitle(const std::string& stem, const std::string& firstName,
@@ -11,10 +9,6 @@ std::string PersonBaseTitle(const std::string& stem, const std::string& firstNam
         title += " " + middleName;
     }
     return title + " " + lastName;
-}
-
-bool MarkedBoxSet(const std::string& markedText) {
-    return runtime::Val(markedText) != 0;
 }
 
 }  // namespace quill

@@ -6,13 +6,11 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/carry_on.h"
-#include "platform/runtime/error.h"
 #include "shell/error_encountered.h"
 #include "shell/help_contents.h"
 #include "shell/list_entry.h"
 #include "shell/shared_state.h"
 #include "shell/show_by_name.h"
-#include "shell/window_sizing.h"
 
 namespace quill {
 
@@ -26,7 +24,20 @@ constexpr int kTroopInformationReports = 3;
 
 }  // namespace
 
-frmTroopInfo::frmTroopInfo() : Form("frmTroopInfo") {
+frmTroopInfo::frmTroopInfo()
+    : Form("frmTroopInfo"),
+      record_(*this,
+              {.rows = dcTroopInfo,
+               .findList = cmbNames,
+               .marked = Marked,
+               .deleteCommand = cmdDelete,
+               .browseCommands = {&cmdAdd, &cmdModify, &cmdDelete, &cmdClose},
+               .editCommands = {&cmdSave, &cmdCancel},
+               .swap = CommandSwap::Show,
+               .deleteBoxTitle = "Delete Record"},
+              {.baseTitle = [] { return std::string("Troop Information"); },
+               .fillFindList = [this] { FillTroopList(); },
+               .entriesPass = [this] { return TroopNameEntered(); }}) {
     SetCaption("Troop Information");
     designSize(5220, 5610);
     Label1.at(120, 60, 3495, 465).caption("Troop Information").font("MS Sans Serif", 18, true);
@@ -86,7 +97,7 @@ frmTroopInfo::frmTroopInfo() : Form("frmTroopInfo") {
 }
 
 void frmTroopInfo::Form_Load() {
-    sizeWindowOnLoad(*this);
+    record_.Load();
     dcTroopInfo.SetRecordSource(kTroopInformationRows);
     FillTroopList();
 }
@@ -95,14 +106,8 @@ void frmTroopInfo::Form_Activate() {
     dcTroopInfo_Reposition();
 }
 
-// A window closed while editing drops the edit, as Cancel does.
 void frmTroopInfo::Form_Unload(int& /*Cancel*/) {
-    if (InEditMode()) {
-        runtime::CarryOn steps;
-        steps.step([this] { DropPendingEdit(); });
-        ReportErrorEncountered(steps);
-    }
-    storeWindowSizeOnUnload(*this);
+    record_.Unload();
 }
 
 void frmTroopInfo::FillTroopList() {
@@ -128,151 +133,40 @@ void frmTroopInfo::FillTroopList() {
     ReportErrorEncountered(steps);
 }
 
-void frmTroopInfo::SetFieldsEnabled(bool enabled) {
-    TroopName.SetEnabled(enabled);
-    MeetingDay.SetEnabled(enabled);
-    Time.SetEnabled(enabled);
-    Location.SetEnabled(enabled);
-    Financial.SetEnabled(enabled);
-    Comments.SetEnabled(enabled);
-}
-
-void frmTroopInfo::EnterEditMode() {
-    ShowEditMode(true);
-}
-
-void frmTroopInfo::LeaveEditMode() {
-    ShowEditMode(false);
-}
-
-// Editing opens the fields and trades the browse buttons for Save and Cancel. What would move to another row
-// (the navigation bar, the find list) is closed, so an edit never lands in another row.
-void frmTroopInfo::ShowEditMode(bool editing) {
-    SetFieldsEnabled(editing);
-    dcTroopInfo.SetEnabled(!editing);
-    cmbNames.SetEnabled(!editing);
-    for (forms::CommandButton* browseButton : {&cmdAdd, &cmdModify, &cmdDelete, &cmdClose}) {
-        browseButton->SetVisible(!editing);
-    }
-    cmdSave.SetVisible(editing);
-    cmdCancel.SetVisible(editing);
-}
-
-bool frmTroopInfo::HasNoRows() {
-    forms::DataRecordset& rows = dcTroopInfo.Recordset();
-    return rows.isBOF() && rows.isEOF();
-}
-
-// A new row, no row at all and a row being added are not marked.
-bool frmTroopInfo::CurrentRowMarked() {
-    if (!dcTroopInfo.IsOpen()) {
+bool frmTroopInfo::TroopNameEntered() {
+    if (TroopName.Text().empty()) {
+        shared().MsgAnswer = forms::MsgBox("You Must Enter a Troop Name", forms::vbOKCancel, "Error Box");
         return false;
     }
-    forms::DataRecordset& rows = dcTroopInfo.Recordset();
-    if (rows.EditMode() == db::EditMode::Add || rows.isBOF() || rows.isEOF()) {
-        return false;
-    }
-    return rows.Fields("Marked").Value().toBool();
-}
-
-// Drops a pending addition or change and shows the row's stored values again (the row current before Add).
-void frmTroopInfo::DropPendingEdit() {
-    if (dcTroopInfo.Recordset().EditMode() != db::EditMode::None) {
-        dcTroopInfo.Recordset().CancelUpdate();
-    }
-    dcTroopInfo.UpdateControls();
+    return true;
 }
 
 void frmTroopInfo::cmbNames_Click() {
-    if (cmbNames.Text().empty()) {
-        return;
-    }
-    runtime::CarryOn steps;
-    steps.step([this] {
-        dcTroopInfo.Recordset().FindFirst("ID=" + std::to_string(IdNumberFromEntry(cmbNames.Text())));
-    });
-    cmbNames.SetText("");
-    ReportErrorEncountered(steps);
+    record_.FindListClick();
 }
 
 void frmTroopInfo::cmdAdd_Click() {
     runtime::CarryOn steps;
-    EnterEditMode();
-    steps.step([this] { dcTroopInfo.Recordset().AddNew(); });
-    NewRecordFlag = 1;
+    record_.Add(steps);
     ReportErrorEncountered(steps);
 }
 
 void frmTroopInfo::cmdModify_Click() {
     runtime::CarryOn steps;
-    bool noRows = true;
-    steps.step([&] { noRows = HasNoRows(); });
-    if (noRows) {
-        ReportErrorEncountered(steps);
-        return;
-    }
-    EnterEditMode();
-    // Standing before the first or after the last row, edit the first: the 3021 is still reported.
-    if (!steps.step([this] { dcTroopInfo.Recordset().Edit(); }) &&
-        steps.lastErrorNumber() == runtime::err::NoCurrentRecord) {
-        steps.step([this] { dcTroopInfo.Recordset().MoveFirst(); });
-        steps.step([this] { dcTroopInfo.Recordset().Edit(); });
-    }
-    NewRecordFlag = 0;
+    record_.Modify(steps);
     ReportErrorEncountered(steps);
 }
 
-// Stores first: a store that fails keeps the window in edit mode with what was typed, and reports.
 void frmTroopInfo::cmdSave_Click() {
-    if (TroopName.Text().empty()) {
-        shared().MsgAnswer = forms::MsgBox("You Must Enter a Troop Name", forms::vbOKCancel, "Error Box");
-        return;
-    }
-    runtime::CarryOn steps;
-    if (!steps.step([this] { dcTroopInfo.UpdateRecord(); })) {
-        ReportErrorEncountered(steps);
-        return;
-    }
-    LeaveEditMode();
-    dcTroopInfo_Reposition();
-    if (NewRecordFlag == 1) {
-        // A row added since the rows were read stands last until they are read again.
-        steps.step([this] { dcTroopInfo.Recordset().MoveLast(); });
-    }
-    FillTroopList();
-    ReportErrorEncountered(steps);
+    record_.Save();
 }
 
 void frmTroopInfo::cmdCancel_Click() {
-    runtime::CarryOn steps;
-    LeaveEditMode();
-    steps.step([this] { DropPendingEdit(); });
-    ReportErrorEncountered(steps);
+    record_.Cancel();
 }
 
 void frmTroopInfo::cmdDelete_Click() {
-    runtime::CarryOn steps;
-    bool noRows = true;
-    steps.step([&] { noRows = HasNoRows(); });
-    if (noRows) {
-        ReportErrorEncountered(steps);
-        return;
-    }
-    shared().MsgAnswer = forms::MsgBox("Are You Sure?", forms::vbYesNo, "Delete Record");
-    if (shared().MsgAnswer != forms::vbYes) {
-        return;
-    }
-    steps.step([this] {
-        const bool marked = CurrentRowMarked();
-        forms::DataRecordset& rows = dcTroopInfo.Recordset();
-        rows.Edit();
-        rows.Fields("Marked").setValue(!marked);
-        rows.Update();
-        // The hidden Marked box shows the new mark, so that a later Save does not store the old one back.
-        dcTroopInfo.UpdateControls();
-    });
-    dcTroopInfo_Reposition();
-    ReportErrorEncountered(steps);
+    record_.Delete();
 }
 
 void frmTroopInfo::cmdClose_Click() {
@@ -280,24 +174,11 @@ void frmTroopInfo::cmdClose_Click() {
 }
 
 void frmTroopInfo::dcTroopInfo_Reposition() {
-    if (CurrentRowMarked()) {
-        SetCaption("Troop Information - Marked for Deletion");
-        cmdDelete.SetCaption("&Undelete");
-    } else {
-        SetCaption("Troop Information");
-        cmdDelete.SetCaption("&Delete");
-    }
+    record_.ShowTitle();
 }
 
-// While editing, the pending add or edit is dropped first, as Cancel does.
 void frmTroopInfo::RefreshRecords_Click() {
-    runtime::CarryOn steps;
-    if (InEditMode()) {
-        LeaveEditMode();
-        steps.step([this] { DropPendingEdit(); });
-    }
-    steps.step([this] { dcTroopInfo.Refresh(); });
-    ReportErrorEncountered(steps);
+    record_.Refresh();
 }
 
 void frmTroopInfo::Close_Click() {

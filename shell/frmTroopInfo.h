@@ -1,9 +1,10 @@
 #pragma once
 // The troop information window: one record of the Troop Information table at a time (name, meeting day and
 // time, place, whether the annual financial report is in, comments), the plainest of the record windows.
-// Browse mode shows the row with its fields closed; Add and Modify open them, Save stores and Cancel drops
-// the change. Delete only toggles the row's deletion mark (Compact Database removes marked rows); the title
-// and the Delete button show the mark. The find list names every row with its ID.
+// A record window: browse mode shows the row with its fields closed; Add and Modify open them (Save and
+// Cancel then stand in the place of the browse commands), Save stores and Cancel drops the change. Delete
+// only toggles the row's deletion mark (Compact Database removes marked rows); the title and the Delete
+// button show the mark. The find list names every row with its ID.
 #include <string>
 
 #include "platform/forms/check_box.h"
@@ -15,6 +16,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/resizer.h"
 #include "platform/forms/text_box.h"
+#include "shell/record_window.h"
 
 namespace quill {
 
@@ -74,19 +76,13 @@ class frmTroopInfo : public forms::Form {
 
     // --- procedures of the window ---
     void FillTroopList();
-    void EnterEditMode();
-    void LeaveEditMode();
-    bool InEditMode() const { return cmdSave.Visible(); }
-
-    // 1 after Add, 0 after Modify: Save shows a new row, which stands last until the rows are read again.
-    int NewRecordFlag = 0;
+    bool InEditMode() const { return record_.InEditMode(); }
+    RecordWindow& Record() { return record_; }
 
   private:
-    void SetFieldsEnabled(bool enabled);
-    void ShowEditMode(bool editing);
-    bool CurrentRowMarked();
-    bool HasNoRows();
-    void DropPendingEdit();
+    bool TroopNameEntered();
+
+    RecordWindow record_;  // last: it reads the controls above
 };
 
 }  // namespace quill

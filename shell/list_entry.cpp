@@ -29,14 +29,21 @@ std::string IdFromEntry(const std::string& entry) {
     return runtime::Mid(entry, bracket + 1, length - bracket - 1);
 }
 
-long IdNumberFromEntry(const std::string& entry) {
-    const std::string id = IdFromEntry(entry);
+std::optional<long> IdNumber(std::string_view text) {
+    const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
     long number = 0;
-    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
-    if (id.empty() || error != std::errc() || end != id.data() + id.size()) {
-        runtime::raise(runtime::err::InvalidProcedureCall);
+    if (!digitsOnly || std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc()) {
+        return std::nullopt;
     }
     return number;
+}
+
+long IdNumberFromEntry(const std::string& entry) {
+    const std::optional<long> id = IdNumber(IdFromEntry(entry));
+    if (!id) {
+        runtime::raise(runtime::err::InvalidProcedureCall);
+    }
+    return *id;
 }
 
 std::string NameFromEntry(const std::string& entry) {

@@ -437,7 +437,7 @@ TEST_F(ScoutWindow, EnterAndCtrlEModifyInBrowseModeAndAreOrdinaryKeysWhileEditin
 
     window.userKeyPress(13);
     EXPECT_TRUE(window.InEditMode());
-    EXPECT_EQ(window.NewRecordFlag, 0);
+    EXPECT_EQ(window.Record().NewRecordFlag, 0);
     window.cmdCancel.userClick();
 
     window.userKeyPress(5);
@@ -449,7 +449,7 @@ TEST_F(ScoutWindow, EnterAndCtrlEModifyInBrowseModeAndAreOrdinaryKeysWhileEditin
     window.LastName.userType("Brown");
     window.Address.userType("12 Oak St\r\nApt 4");
     window.userKeyPress(5);
-    EXPECT_EQ(window.NewRecordFlag, 1);
+    EXPECT_EQ(window.Record().NewRecordFlag, 1);
     EXPECT_EQ(window.Address.Text(), "12 Oak St\r\nApt 4");
     window.cmdSave.userClick();
     EXPECT_EQ(rows("SELECT Address FROM [Scout - Personal] WHERE LastName = 'Brown'"),

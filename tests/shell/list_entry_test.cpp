@@ -55,4 +55,21 @@ TEST(ListEntry, EntriesBuiltByTheProgramGiveTheirIdBack) {
     EXPECT_EQ(quill::NameFromEntry(quill::PersonEntry("O'Brien", "Ann", "Zoë", 9)), "O'Brien, Ann Z");
 }
 
+// The one ID reader: digits only, so nothing but a number ever enters a criterion built from an entry or an
+// ID box.
+TEST(ListEntry, AnIdIsADigitsOnlyNumberAndAnythingElseIsRefused) {
+    EXPECT_EQ(quill::IdNumber("12"), 12);
+    EXPECT_EQ(quill::IdNumber("007"), 7);
+    for (const char* text : {"", "-1", "+1", " 12", "12 ", "1a", "0x1F", "1.5", "99999999999999999999999"}) {
+        EXPECT_EQ(quill::IdNumber(text), std::nullopt) << text;
+    }
+    EXPECT_EQ(quill::IdNumberFromEntry("Smith, Jane (12)"), 12);
+    try {
+        quill::IdNumberFromEntry("Smith, Jane (1 OR 1=1)");
+        ADD_FAILURE() << "no error";
+    } catch (const runtime::RuntimeError& error) {
+        EXPECT_EQ(error.number(), runtime::err::InvalidProcedureCall);
+    }
+}
+
 }  // namespace

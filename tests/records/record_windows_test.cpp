@@ -1,0 +1,313 @@
+// The steps every record window shares, tried on each record window of the system: editing fenced from
+// navigation, Refresh and closing dropping an edit, Save storing first, Cancel, the deletion mark, the find
+// list, the no-current-row fallback of Modify, and the size memory. A window built on the record-window piece
+// joins the table with one row.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "members/frmAdultInfo.h"
+#include "members/frmScoutInfo.h"
+#include "platform/db/database.h"
+#include "platform/forms/forms_registry.h"
+#include "platform/forms/msgbox.h"
+#include "shell/frmTroopInfo.h"
+#include "shell/record_window.h"
+#include "shell/shared_state.h"
+#include "tests/support/sandbox.h"
+
+namespace {
+
+// What a test reaches of a loaded record window.
+struct RecordWindowUnderTest {
+    forms::Form& window;
+    quill::RecordWindow& record;
+    forms::DataControl& rows;
+    forms::ComboBox& findList;
+    forms::CommandButton& add;
+    forms::CommandButton& modify;
+    forms::CommandButton& save;
+    forms::CommandButton& cancel;
+    forms::CommandButton& remove;
+    forms::MenuItem& refresh;
+    forms::TextBox& name;  // the box of the name a row is known by
+};
+
+template <class Window>
+RecordWindowUnderTest partsOf(Window& w, forms::DataControl& rows, forms::TextBox& name) {
+    return {w,         w.Record(),  rows,        w.cmbNames,       w.cmdAdd, w.cmdModify,
+            w.cmdSave, w.cmdCancel, w.cmdDelete, w.RefreshRecords, name};
+}
+
+struct RecordWindowCase {
+    const char* className;
+    const char* table;
+    const char* nameColumn;
+    // The columns of a stored row besides its name, as SQL values.
+    const char* otherColumns;
+    const char* otherValues;
+    std::function<RecordWindowUnderTest()> loaded;
+    // Types into a new row what Save needs, with the given name.
+    std::function<void(const std::string&)> typeNewRow;
+};
+
+void PrintTo(const RecordWindowCase& record, std::ostream* out) {
+    *out << record.className;
+}
+
+const RecordWindowCase kRecordWindows[] = {
+    {"frmTroopInfo", "Troop Information", "Name", "", "",
+     [] {
+         auto& w = forms::Forms::Get<quill::frmTroopInfo>();
+         return partsOf(w, w.dcTroopInfo, w.TroopName);
+     },
+     [](const std::string& name) { forms::Forms::Get<quill::frmTroopInfo>().TroopName.userType(name); }},
+    {"frmScoutInfo", "Scout - Personal", "LastName", ", Troop, FirstName", ", 'Troop 12', 'Ann'",
+     [] {
+         auto& w = forms::Forms::Get<quill::frmScoutInfo>();
+         return partsOf(w, w.dcScoutMain, w.LastName);
+     },
+     [](const std::string& name) {
+         auto& w = forms::Forms::Get<quill::frmScoutInfo>();
+         w.FirstName.userType("Ann");
+         w.LastName.userType(name);
+     }},
+    {"frmAdultInfo", "Adult - Personal", "LastName", ", Troop, FirstName", ", 'Troop 12', 'Ann'",
+     [] {
+         auto& w = forms::Forms::Get<quill::frmAdultInfo>();
+         return partsOf(w, w.dcAdultMain, w.LastName);
+     },
+     [](const std::string& name) {
+         auto& w = forms::Forms::Get<quill::frmAdultInfo>();
+         w.FirstName.userType("Ann");
+         w.LastName.userType(name);
+     }},
+};
+
+class RecordWindows : public ::testing::TestWithParam<RecordWindowCase> {
+  protected:
+    RecordWindows() {
+        quill::shared().CurrentTroop = "Troop 12";
+        quill::shared().SpareField = "Race";
+        sandbox.ui().setScreen(800, 600);
+        quill::shared().ScreenWidthPx = 800;
+        quill::shared().ScreenHeightPx = 600;
+        addRow("Adams");
+        addRow("Brown");
+    }
+
+    static void execute(const std::string& sql) {
+        db::Database database = db::OpenDatabase("QUILRY.MDB");
+        database.Execute(sql);
+        database.Close();
+        db::commitPendingWrites();
+    }
+
+    static std::vector<std::string> column(const std::string& select) {
+        db::Database database = db::OpenDatabase("QUILRY.MDB");
+        db::Recordset rows = database.OpenRecordset(select);
+        std::vector<std::string> texts;
+        for (; !rows.isEOF(); rows.MoveNext()) {
+            texts.push_back(rows.Fields(0).text());
+        }
+        rows.Close();
+        database.Close();
+        return texts;
+    }
+
+    // Runs SQLite's own SQL on the file through a connection of its own (a trigger, which the dialect has
+    // not).
+    void runOnFile(const std::string& sql) const {
+        db::commitPendingWrites();
+        sqlite3* file = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(sandbox.file("QUILRY.MDB").string().c_str(), &file, SQLITE_OPEN_READWRITE,
+                                  nullptr),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(file, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(file);
+        sqlite3_close(file);
+    }
+
+    void addRow(const std::string& name) const {
+        const RecordWindowCase& record = GetParam();
+        execute(std::string("INSERT INTO [") + record.table + "] (" + record.nameColumn +
+                record.otherColumns + ") VALUES ('" + name + "'" + record.otherValues + ")");
+    }
+
+    std::vector<std::string> storedNames() const {
+        return column(std::string("SELECT ") + GetParam().nameColumn + " FROM [" + GetParam().table +
+                      "] ORDER BY ID");
+    }
+
+    RecordWindowUnderTest open() const {
+        forms::Forms::Show(GetParam().className);
+        return GetParam().loaded();
+    }
+
+    // Browse mode: every shown box bound to the rows refuses input, the commands of browsing are usable, the
+    // navigation bar and the find list too. Edit mode: the other way round.
+    static void expectMode(const RecordWindowUnderTest& w, bool editing) {
+        EXPECT_EQ(w.record.InEditMode(), editing);
+        for (forms::Control* control : w.window.Controls()) {
+            const forms::Bound* bound = control->asBound();
+            if (bound == nullptr || bound->DataSource() != &w.rows || !control->Visible()) {
+                continue;
+            }
+            const auto* box = control->Kind() == forms::ControlKind::TextBox
+                                  ? static_cast<const forms::TextBox*>(control)
+                                  : nullptr;
+            const bool takesInput = control->Enabled() && (box == nullptr || !box->Locked());
+            EXPECT_EQ(takesInput, editing) << control->Name();
+        }
+        EXPECT_EQ(w.rows.Enabled(), !editing);
+        EXPECT_EQ(w.findList.Enabled(), !editing);
+        for (forms::CommandButton* command : {&w.add, &w.modify, &w.remove}) {
+            EXPECT_EQ(command->Enabled() && command->Visible(), !editing) << command->Name();
+        }
+        for (forms::CommandButton* command : {&w.save, &w.cancel}) {
+            EXPECT_EQ(command->Enabled() && command->Visible(), editing) << command->Name();
+        }
+    }
+
+    testsupport::Sandbox sandbox;
+};
+
+TEST_P(RecordWindows, EditingIsFencedFromNavigationAndRefreshDropsIt) {
+    const RecordWindowUnderTest w = open();
+    expectMode(w, false);
+    for (forms::CommandButton* opener : {&w.add, &w.modify}) {
+        SCOPED_TRACE(opener->Name());
+        opener->userClick();
+        expectMode(w, true);
+        w.name.userTypeOver("Typed");
+        w.refresh.userClick();
+        expectMode(w, false);
+        EXPECT_EQ(w.name.Text(), "Adams");
+        EXPECT_EQ(storedNames(), (std::vector<std::string>{"Adams", "Brown"}));
+    }
+    EXPECT_TRUE(sandbox.ui().boxes().empty());
+}
+
+TEST_P(RecordWindows, SaveStoresFirstAndLeavesEditModeOnlyWhenTheStoreWorked) {
+    const std::string table = GetParam().table;
+    const std::string refuse = std::string(" ON \"") + table + "\" WHEN NEW." + GetParam().nameColumn +
+                               " = 'Refused' BEGIN SELECT RAISE(ABORT, 'quill:3163'); END;";
+    runOnFile("CREATE TRIGGER RefusedUpdate BEFORE UPDATE" + refuse +
+              "CREATE TRIGGER RefusedInsert BEFORE INSERT" + refuse);
+    const RecordWindowUnderTest w = open();
+
+    w.modify.userClick();
+    w.name.userTypeOver("Refused");
+    sandbox.ui().expectBox("Error Encountered - 3163", "Error", forms::vbOK);
+    w.save.userClick();
+    expectMode(w, true);
+    EXPECT_EQ(w.name.Text(), "Refused");
+    w.name.userTypeOver("Carter");
+    w.save.userClick();
+    expectMode(w, false);
+    EXPECT_EQ(storedNames(), (std::vector<std::string>{"Carter", "Brown"}));
+
+    w.add.userClick();
+    GetParam().typeNewRow("Refused");
+    sandbox.ui().expectBox("Error Encountered - 3163", "Error", forms::vbOK);
+    w.save.userClick();
+    expectMode(w, true);
+    w.name.userTypeOver("Zimmer");
+    w.save.userClick();
+    expectMode(w, false);
+    EXPECT_EQ(w.name.Text(), "Zimmer");  // the new row is shown
+    EXPECT_EQ(storedNames(), (std::vector<std::string>{"Carter", "Brown", "Zimmer"}));
+    EXPECT_NE(w.findList.List(w.findList.ListCount() - 1).find("Zimmer"), std::string::npos);
+    EXPECT_EQ(sandbox.ui().boxes().size(), 2U);
+}
+
+TEST_P(RecordWindows, CancelAndClosingDropTheEdit) {
+    quill::shared().SaveWindowSize = true;
+    const RecordWindowUnderTest w = open();
+    w.add.userClick();
+    GetParam().typeNewRow("Never");
+    w.cancel.userClick();
+    expectMode(w, false);
+    EXPECT_EQ(w.name.Text(), "Adams");
+
+    w.modify.userClick();
+    w.name.userTypeOver("Never");
+    w.window.userResize(9000, 7000);
+    w.window.userClose();
+    EXPECT_EQ(storedNames(), (std::vector<std::string>{"Adams", "Brown"}));
+
+    // The size is remembered.
+    const RecordWindowUnderTest again = open();
+    EXPECT_EQ(again.window.Width(), 9000);
+    EXPECT_EQ(again.window.Height(), 7000);
+    EXPECT_TRUE(sandbox.ui().boxes().empty());
+}
+
+TEST_P(RecordWindows, DeleteTogglesTheMarkThatTheTitleAndTheDeleteCommandShow) {
+    const RecordWindowUnderTest w = open();
+    const std::string title = w.window.Caption();
+    const std::string marks = std::string("SELECT Marked FROM [") + GetParam().table + "] ORDER BY ID";
+
+    sandbox.ui().answerBox(forms::vbNo);
+    w.remove.userClick();
+    EXPECT_EQ(column(marks), (std::vector<std::string>{"0", "0"}));
+
+    sandbox.ui().answerBox(forms::vbYes);
+    w.remove.userClick();
+    EXPECT_EQ(sandbox.ui().boxes().back().prompt, "Are You Sure?");
+    EXPECT_EQ(w.window.Caption(), title + quill::kMarkedSuffix);
+    EXPECT_EQ(w.remove.Caption(), "&Undelete");
+    EXPECT_EQ(column(marks), (std::vector<std::string>{"-1", "0"}));
+
+    w.rows.userMoveNext();  // an unmarked row
+    EXPECT_EQ(w.remove.Caption(), "&Delete");
+    w.rows.userMovePrevious();
+    EXPECT_EQ(w.remove.Caption(), "&Undelete");
+
+    sandbox.ui().answerBox(forms::vbYes);
+    w.remove.userClick();
+    EXPECT_EQ(w.window.Caption(), title);
+    EXPECT_EQ(w.remove.Caption(), "&Delete");
+    EXPECT_EQ(column(marks), (std::vector<std::string>{"0", "0"}));
+}
+
+TEST_P(RecordWindows, TheFindListMovesToTheRowOfTheEntryByItsId) {
+    addRow("Brown");  // a second row of the same name: only the ID tells them apart
+    const RecordWindowUnderTest w = open();
+    ASSERT_EQ(w.findList.ListCount(), 3);
+    const std::string last = w.findList.List(2);
+    ASSERT_NE(last.find("(3)"), std::string::npos) << last;
+    w.findList.userPick(last);
+    EXPECT_EQ(w.findList.Text(), "");
+    w.modify.userClick();
+    w.name.userTypeOver("Third");
+    w.save.userClick();
+    EXPECT_EQ(storedNames(), (std::vector<std::string>{"Adams", "Brown", "Third"}));
+}
+
+TEST_P(RecordWindows, ModifyStandingOnNoRowEditsTheFirstAndWithNoRowsDoesNothing) {
+    const RecordWindowUnderTest w = open();
+    w.rows.Recordset().MoveLast();
+    w.rows.Recordset().MoveNext();  // past the last row
+    w.modify.userClick();
+    expectMode(w, true);
+    EXPECT_EQ(w.name.Text(), "Adams");
+    w.cancel.userClick();
+    w.window.userClose();
+
+    execute(std::string("DELETE FROM [") + GetParam().table + "]");
+    const RecordWindowUnderTest empty = open();
+    empty.modify.userClick();
+    empty.remove.userClick();
+    expectMode(empty, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRecordWindow, RecordWindows, ::testing::ValuesIn(kRecordWindows),
+                         [](const ::testing::TestParamInfo<RecordWindowCase>& record) {
+                             return std::string(record.param.className);
+                         });
+
+}  // namespace

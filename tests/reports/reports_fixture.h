@@ -12,6 +12,7 @@
 #include "reports/frmReports.h"
 #include "shell/shared_state.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/table_rows.h"
 
 namespace reportstest {
 
@@ -47,15 +48,14 @@ class ReportWindowTest : public ::testing::Test {
 
     // Adds a scout (table "Scout - Personal") or adult and returns its ID.
     static long addPerson(const Person& p, const std::string& table = "Scout - Personal") {
-        db::Database database = db::OpenDatabase("QUILRY.MDB");
-        database.Execute("INSERT INTO [" + table +
-                             "] (LastName, FirstName, MiddleName, Troop, Inactive, Patrol, EmailAddress, "
-                             "HomePhone) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                         {p.last, p.first, p.middle, p.troop, p.inactive, p.patrol, p.email, p.homePhone});
-        const long id = static_cast<long>(database.lastInsertedId());
-        database.Close();
-        db::commitPendingWrites();
-        return id;
+        return testsupport::addRow(table, {{"LastName", p.last},
+                                           {"FirstName", p.first},
+                                           {"MiddleName", p.middle},
+                                           {"Troop", p.troop},
+                                           {"Inactive", p.inactive},
+                                           {"Patrol", p.patrol},
+                                           {"EmailAddress", p.email},
+                                           {"HomePhone", p.homePhone}});
     }
 
     static std::vector<std::string> rows(const std::string& select) {

@@ -10,22 +10,19 @@
 #include "advancement/fill_requirement_dates.h"
 #include "advancement/requirement_rows.h"
 #include "platform/db/database.h"
-#include "tests/members/person_fixture.h"
+#include "tests/advancement/advancement_fixture.h"
 
 namespace {
 
 using quill::AwardKind;
 
-class AwardModelTest : public persontest::PersonWindowTest {
+class AwardModelTest : public advancementtest::AdvancementTest {
   protected:
     AwardModelTest() : database(db::OpenDatabase("QUILRY.MDB")) {}
     ~AwardModelTest() override { database.Close(); }
 
-    static void addCatalogueEntry(const std::string& catalogue, int id, const std::string& name) {
-        addRow(catalogue, {{"ID", id}, {"Name", name}});
-    }
-    static void addTexts(const std::string& table, int id, const std::vector<int>& numbers,
-                         const std::string& category = "") {
+    static void addNumberedTexts(const std::string& table, int id, const std::vector<int>& numbers,
+                                 const std::string& category = "") {
         for (int n : numbers) {
             persontest::Columns columns = {
                 {"ID", id}, {"ReqNum", n}, {"Requirement", "Do " + std::to_string(n)}};
@@ -35,23 +32,14 @@ class AwardModelTest : public persontest::PersonWindowTest {
             addRow(table, columns);
         }
     }
-    static void addDated(long scout, AwardKind kind, int badge, int req, const std::string& date,
-                         const std::string& category = "") {
-        addRow("Scout - Requirements", {{"ScoutID", scout},
-                                        {"BadgeID", badge},
-                                        {"ReqID", req},
-                                        {"BadgeType", quill::BadgeType(kind)},
-                                        {"DateEarned", date},
-                                        {"Category", category}});
-    }
     // The scout's rows of one award as "ReqID|date|category", in number order.
-    static std::vector<std::string> datedRows(long scout, AwardKind kind, int badge) {
+    static std::vector<std::string> datedRows(long scoutId, AwardKind kind, int badge) {
         return rows("SELECT ReqID, DateEarned, Category FROM [Scout - Requirements] WHERE ScoutID = " +
-                    std::to_string(scout) + " AND BadgeType = " + std::to_string(quill::BadgeType(kind)) +
+                    std::to_string(scoutId) + " AND BadgeType = " + std::to_string(quill::BadgeType(kind)) +
                     " AND BadgeID = " + std::to_string(badge) + " ORDER BY Category, ReqID");
     }
-    quill::FillOutcome fill(AwardKind kind, long scout, const std::string& name) {
-        return quill::FillRequirementDates(database, kind, scout, name, runtime::Date::fromYmd(2026, 4, 1));
+    quill::FillOutcome fill(AwardKind kind, long scoutId, const std::string& name) {
+        return quill::FillRequirementDates(database, kind, scoutId, name, runtime::Date::fromYmd(2026, 4, 1));
     }
 
     db::Database database;
@@ -77,8 +65,7 @@ TEST_F(AwardModelTest, BridgesAreNumberedOneToFiveByName) {
 
 TEST_F(AwardModelTest, FillDatesEveryMissingNumberAndKeepsDatedRows) {
     addCatalogueEntry("Badges", 900, "Knots");
-    addTexts("Badgereqs", 900, {1, 2, 3, 4, 5, 6});
-    const long scout = addScout("Ann", "Lee");
+    addNumberedTexts("Badgereqs", 900, {1, 2, 3, 4, 5, 6});
     addDated(scout, AwardKind::Badge, 900, 2, "2025-01-10");
     addDated(scout, AwardKind::Badge, 900, 5, "2025-02-20");
 
@@ -94,8 +81,7 @@ TEST_F(AwardModelTest, FillDatesEveryMissingNumberAndKeepsDatedRows) {
 
 TEST_F(AwardModelTest, FillCoversAGapInTheRequirementNumbers) {
     addCatalogueEntry("Try-Its", 900, "Puppets");
-    addTexts("Tryitreqs", 900, {1, 2, 4});
-    const long scout = addScout("Ann", "Lee");
+    addNumberedTexts("Tryitreqs", 900, {1, 2, 4});
     fill(AwardKind::TryIt, scout, "Puppets");
     EXPECT_EQ(datedRows(scout, AwardKind::TryIt, 900),
               (std::vector<std::string>{"1|4/1/2026|", "2|4/1/2026|", "3|4/1/2026|", "4|4/1/2026|"}));
@@ -103,10 +89,9 @@ TEST_F(AwardModelTest, FillCoversAGapInTheRequirementNumbers) {
 
 TEST_F(AwardModelTest, FillDatesAPatchPerCategory) {
     addCatalogueEntry("Patches", 900, "Space");
-    addTexts("Patchreqs", 900, {1, 2, 3}, "Skill Builders");
-    addTexts("Patchreqs", 900, {1, 2}, "Technology");
-    addTexts("Patchreqs", 900, {1}, "Made Up");  // a category typed freely is never dated
-    const long scout = addScout("Ann", "Lee");
+    addNumberedTexts("Patchreqs", 900, {1, 2, 3}, "Skill Builders");
+    addNumberedTexts("Patchreqs", 900, {1, 2}, "Technology");
+    addNumberedTexts("Patchreqs", 900, {1}, "Made Up");  // a category typed freely is never dated
     addDated(scout, AwardKind::Patch, 900, 1, "2025-01-10", "Technology");
 
     EXPECT_EQ(fill(AwardKind::Patch, scout, "Space").rowsAdded, 4);
@@ -117,7 +102,6 @@ TEST_F(AwardModelTest, FillDatesAPatchPerCategory) {
 }
 
 TEST_F(AwardModelTest, FillOfAnAwardMissingFromTheCatalogueOrWithoutTextsAddsNothing) {
-    const long scout = addScout("Ann", "Lee");
     addCatalogueEntry("Badges", 900, "Empty Badge");
     const quill::FillOutcome missing = fill(AwardKind::Badge, scout, "Removed Badge");
     EXPECT_FALSE(missing.awardFound);
@@ -128,7 +112,7 @@ TEST_F(AwardModelTest, FillOfAnAwardMissingFromTheCatalogueOrWithoutTextsAddsNot
 }
 
 TEST_F(AwardModelTest, DeletingAnAwardsRowsLeavesOtherKindsAwardsAndScouts) {
-    const long ann = addScout("Ann", "Lee");
+    const long ann = scout;
     const long bea = addScout("Bea", "Ray");
     addDated(ann, AwardKind::Patch, 7, 1, "2025-01-10", "Technology");
     addDated(ann, AwardKind::Patch, 7, 1, "2025-01-10", "Skill Builders");
@@ -145,7 +129,6 @@ TEST_F(AwardModelTest, DeletingAnAwardsRowsLeavesOtherKindsAwardsAndScouts) {
 }
 
 TEST_F(AwardModelTest, TheRowLookupComparesTheCategoryAsData) {
-    const long scout = addScout("Ann", "Lee");
     addDated(scout, AwardKind::Patch, 7, 1, "2025-01-10", "Girls' \"Day\"");
     addDated(scout, AwardKind::Badge, 7, 1, "2025-03-01");
     const auto lookup = [&](AwardKind kind, const std::string& category) {

@@ -1,11 +1,15 @@
 #include "platform/runtime/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <system_error>
 
 #include "platform/runtime/error.h"
+#include "platform/runtime/file_replacement.h"
 #include "platform/runtime/strings.h"
 
 namespace fs = std::filesystem;
@@ -78,15 +82,9 @@ std::vector<std::string> readLines(const fs::path& file) {
 }
 
 void writeWholeFile(const fs::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        raiseForUnwritable(file);
-    }
-    out << text;
-    out.close();
-    if (!out) {
-        raise(err::PathFileAccessError);
-    }
+    FileReplacement replacement(file);
+    replacement.write(text.data(), text.size());
+    replacement.commit();
 }
 
 void writeLines(const fs::path& file, const std::vector<std::string>& lines) {
@@ -105,11 +103,22 @@ bool fileExists(const fs::path& file) {
 
 void copyFile(const fs::path& from, const fs::path& to) {
     requireExisting(from);
-    std::error_code ec;
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        raiseForUnwritable(to);
+    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0) {
+        raiseForUnreadable(from);
     }
+    try {
+        FileReplacement replacement(to);
+        std::array<char, 64 * 1024> chunk{};
+        while (const std::size_t got = readRetrying(source, chunk.data(), chunk.size())) {
+            replacement.write(chunk.data(), got);
+        }
+        replacement.commit();
+    } catch (...) {
+        ::close(source);
+        throw;
+    }
+    ::close(source);
 }
 
 void deleteFile(const fs::path& file) {

@@ -9,6 +9,8 @@ namespace runtime {
 
 // Readers raise FileNotFound (53) when missing, PathNotFound (76) for a missing folder, PathFileAccessError
 // (75) when the file cannot be read. Writers raise 76 for a missing folder and 75 when they cannot write.
+// Writers and copies replace their target whole (written beside it, flushed, renamed over it): a failure
+// leaves the old file as it was.
 std::vector<std::string> readLines(const std::filesystem::path& file);
 // Writes each line followed by CR LF.
 void writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
@@ -16,7 +18,8 @@ std::string readWholeFile(const std::filesystem::path& file);  // the bytes as s
 void writeWholeFile(const std::filesystem::path& file, const std::string& text);
 
 bool fileExists(const std::filesystem::path& file);
-// Copies over an existing target; raises 53 for a missing source, 75 when the target cannot be written.
+// Copies over an existing target; raises 53 for a missing source, 75 when the target cannot be written. A
+// read or write a signal interrupts is retried.
 void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 void deleteFile(const std::filesystem::path& file);                                   // 53 when missing
 void renameFile(const std::filesystem::path& from, const std::filesystem::path& to);  // replaces the target

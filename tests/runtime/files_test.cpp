@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 
 #include "platform/runtime/error.h"
@@ -87,6 +91,47 @@ TEST_F(FilesTest, CopyDeleteAndRenameReplaceTargets) {
     runtime::deleteFile(source);
     EXPECT_FALSE(runtime::fileExists(source));
     EXPECT_FALSE(runtime::fileExists(folder_));
+}
+
+// While it lives, the process may not write files beyond `bytes`: a write past it fails part-way, as on a
+// full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{bytes, previous_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = SIG_DFL;
+};
+
+TEST_F(FilesTest, AWriteOrCopyFailingPartWayLeavesTheOldFileWholeAndNothingBeside) {
+    const std::string old = "[Screen Sizes]\r\nMAINMENUH=5700\r\nMAINMENUW=9030\r\n";
+    const fs::path target = write("scrsizes.ini", old);
+    const fs::path bigger = write("scrsizes.tmp", std::string(256 * 1024, 'x'));
+    {
+        const FileSizeLimit limit(64 * 1024);
+        EXPECT_EQ(errorOf([&] { runtime::writeLines(target, {std::string(128 * 1024, 'y')}); }),
+                  runtime::err::PathFileAccessError);
+        EXPECT_EQ(errorOf([&] { runtime::copyFile(bigger, target); }), runtime::err::PathFileAccessError);
+    }
+    EXPECT_EQ(runtime::readWholeFile(target), old);
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"scrsizes.ini", "scrsizes.tmp"}));
 }
 
 TEST_F(FilesTest, BareNamesResolveWithoutRegardToCase) {

@@ -69,8 +69,7 @@ std::vector<Mark> marksOf(const Page& page) {
             marks.push_back({rule->y1, 0, rule->x1, std::string(length, '-')});
         }
     }
-    std::stable_sort(marks.begin(), marks.end(),
-                     [](const Mark& a, const Mark& b) { return a.top != b.top ? a.top < b.top : a.x < b.x; });
+    std::stable_sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.top < b.top; });
     return marks;
 }
 
@@ -85,30 +84,41 @@ void place(std::string& line, std::size_t column, const std::string& text) {
     line += text;
 }
 
+// The marks of one printed line, left to right, as text without trailing blanks.
+std::string lineText(std::vector<Mark> line, double left) {
+    std::stable_sort(line.begin(), line.end(), [](const Mark& a, const Mark& b) { return a.x < b.x; });
+    std::string text;
+    for (const Mark& mark : line) {
+        const double column = std::max(0.0, std::round((mark.x - left) / kPointsPerColumn));
+        place(text, static_cast<std::size_t>(column), mark.text);
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+double tallest(const std::vector<Mark>& line) {
+    double height = 6;
+    for (const Mark& mark : line) {
+        height = std::max(height, mark.height);
+    }
+    return height;
+}
+
+// Marks (in order from the top) whose tops lie close together make one line.
 void appendPage(std::string& out, const std::vector<Mark>& marks, double left) {
-    double lineTop = 0;
-    double lineHeight = 0;
-    std::string line;
-    bool started = false;
+    std::vector<Mark> line;
     for (const Mark& mark : marks) {
-        if (!started || mark.top - lineTop >= kSameLine) {
-            if (started) {
-                out += line + "\n";
-                if (mark.top - lineTop > kGapFactor * std::max(lineHeight, 6.0)) {
-                    out += "\n";
-                }
+        if (!line.empty() && mark.top - line.front().top >= kSameLine) {
+            out += lineText(line, left) + "\n";
+            if (mark.top - line.front().top > kGapFactor * tallest(line)) {
+                out += "\n";
             }
             line.clear();
-            lineTop = mark.top;
-            lineHeight = 0;
-            started = true;
         }
-        lineHeight = std::max(lineHeight, mark.height);
-        const double column = std::max(0.0, std::round((mark.x - left) / kPointsPerColumn));
-        place(line, static_cast<std::size_t>(column), mark.text);
+        line.push_back(mark);
     }
-    if (started) {
-        out += line + "\n";
+    if (!line.empty()) {
+        out += lineText(line, left) + "\n";
     }
 }
 

@@ -134,6 +134,38 @@ std::optional<ConditionRule> findConditionRule(int queryMode, std::string_view i
     return std::nullopt;
 }
 
+std::vector<std::string> itemsOf(int queryMode, std::string_view spareField) {
+    std::vector<std::string> items;
+    for (const ConditionRule& rule : rulesOf(queryMode)) {
+        items.emplace_back(rule.item.empty() ? spareField : rule.item);
+    }
+    return items;
+}
+
+std::vector<std::string> quantifiersOf(const ConditionRule& rule) {
+    std::vector<std::string> quantifiers = {"=", "<>"};
+    if (rule.hasContains) {
+        quantifiers.emplace_back("Contains");
+    }
+    const bool compares = rule.form == ComparedDate || rule.form == ComparedDateInParens ||
+                          rule.form == ComparedNumber || rule.form == Vehicle;
+    if (compares) {
+        quantifiers.emplace_back("<");
+        quantifiers.emplace_back(">");
+    }
+    return quantifiers;
+}
+
+bool takesDate(const ConditionRule& rule) {
+    return rule.form == ComparedDate || rule.form == ComparedDateInParens || rule.form == DatedRow;
+}
+
+std::span<const std::string_view> bridgeNames() {
+    static constexpr std::string_view kBridges[] = {
+        "Bridge to Brownie", "Bridge to Junior", "Bridge to Cadette", "Bridge to Senior", "Bridge to Adult"};
+    return kBridges;
+}
+
 std::string_view personTableOf(int queryMode) {
     return queryMode == AdultQuery ? "Adult - Personal" : "Scout - Personal";
 }

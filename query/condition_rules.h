@@ -2,7 +2,10 @@
 // The items a query can test, per record kind, in the order they are recognised: the first rule whose item
 // matches the chosen text builds the condition.
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace query {
 
@@ -38,6 +41,19 @@ struct ConditionRule {
 // answers to the text of spareField.
 std::optional<ConditionRule> findConditionRule(int queryMode, std::string_view item,
                                                std::string_view spareField);
+
+// The items of a record kind, the spare field's item under its caption; none for a kind outside 1 to 8.
+std::vector<std::string> itemsOf(int queryMode, std::string_view spareField);
+
+// The quantifiers an item offers, in this order: "=", "<>", then "Contains" where the item has a contains
+// form, or "<" and ">" where the quantifier compares a date or a number.
+std::vector<std::string> quantifiersOf(const ConditionRule& rule);
+
+// Whether the item's value is a date, taken from the date field.
+bool takesDate(const ConditionRule& rule);
+
+// The five bridges in the order of their slots in the bridge row.
+std::span<const std::string_view> bridgeNames();
 
 // The table whose ID a sub-select of the kind tests: "Scout - Personal" or "Adult - Personal".
 std::string_view personTableOf(int queryMode);

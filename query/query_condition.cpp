@@ -1,6 +1,6 @@
 #include "query/query_condition.h"
 
-#include <array>
+#include <span>
 #include <string_view>
 
 #include "platform/db/sql_quote.h"
@@ -79,10 +79,9 @@ std::string completedAwardCondition(int queryMode, const ConditionRule& rule, Te
 
 // The slot of a bridge in the bridge row, 1 to 5; 0 for a text that names none of the five.
 int bridgeSlot(std::string_view bridge) {
-    static constexpr std::array<std::string_view, 5> kBridges = {
-        "Bridge to Brownie", "Bridge to Junior", "Bridge to Cadette", "Bridge to Senior", "Bridge to Adult"};
-    for (std::size_t i = 0; i < kBridges.size(); ++i) {
-        if (kBridges[i] == bridge) {
+    const std::span<const std::string_view> bridges = bridgeNames();
+    for (std::size_t i = 0; i < bridges.size(); ++i) {
+        if (bridges[i] == bridge) {
             return static_cast<int>(i) + 1;
         }
     }
@@ -136,10 +135,6 @@ std::string amountCondition(const ConditionRule& rule, Test test, const std::str
     const std::string positive =
         "((" + table + ".finAmountD=" + number + ") OR (" + table + ".finAmountW=" + number + "))";
     return test == Test::Negative ? "NOT" + positive : positive;
-}
-
-bool isDateForm(ConditionForm form) {
-    return form == ComparedDate || form == ComparedDateInParens || form == DatedRow;
 }
 
 std::optional<std::string> dateCondition(int queryMode, const ConditionRule& rule, Test test,
@@ -220,7 +215,7 @@ std::optional<QueryCondition> buildCondition(int queryMode, const ConditionChoic
         return std::nullopt;
     }
     const Test test = testOf(*rule, choice.quantifier);
-    if (isDateForm(rule->form)) {
+    if (takesDate(*rule)) {
         const std::optional<runtime::Date> date = runtime::Date::parseUs(runtime::Trim(choice.date));
         if (!date) {
             return std::nullopt;

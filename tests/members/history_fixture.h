@@ -118,13 +118,7 @@ class HistoryTest : public ::testing::Test {
     }
 
     // The message boxes shown so far as "prompt / title".
-    std::vector<std::string> boxes() {
-        std::vector<std::string> shown;
-        for (const auto& box : sandbox.ui().boxes()) {
-            shown.push_back(box.prompt + " / " + box.title);
-        }
-        return shown;
-    }
+    std::vector<std::string> boxes() { return sandbox.ui().boxTexts(); }
 
     testsupport::Sandbox sandbox;
     long janeId = 0;

@@ -115,13 +115,7 @@ class PersonWindowTest : public ::testing::Test {
         return entries;
     }
     // The message boxes shown so far as "prompt / title".
-    std::vector<std::string> boxes() {
-        std::vector<std::string> shown;
-        for (const auto& box : sandbox.ui().boxes()) {
-            shown.push_back(box.prompt + " / " + box.title);
-        }
-        return shown;
-    }
+    std::vector<std::string> boxes() { return sandbox.ui().boxTexts(); }
     // A section window stands in for one that is not part of this build.
     static void standInFor(const std::string& className) {
         if (!forms::Forms::IsRegistered(className)) {

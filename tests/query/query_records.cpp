@@ -194,11 +194,17 @@ void addFundraiserTransactions() {
 }  // namespace
 
 void addQueryRecords() {
+    // One transaction, so the disk is written once rather than once a row.
+    db::Database database = db::OpenDatabase("QUILRY.MDB");
+    database.BeginTrans();
     addScouts();
     addAdults();
     addTroopInformation();
     addLedger();
     addFundraiserTransactions();
+    database.CommitTrans();
+    database.Close();
+    db::commitPendingWrites();
 }
 
 std::vector<std::string> columnOfRows(const std::string& sql, const std::string& column) {

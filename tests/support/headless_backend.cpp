@@ -202,4 +202,12 @@ void HeadlessBackend::advanceTime(long long milliseconds) {
     now_ = until;
 }
 
+std::vector<std::string> HeadlessBackend::boxTexts() const {
+    std::vector<std::string> shown;
+    for (const forms::MessageBoxRequest& box : boxes_) {
+        shown.push_back(box.prompt + " / " + box.title);
+    }
+    return shown;
+}
+
 }  // namespace testsupport

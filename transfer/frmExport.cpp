@@ -236,9 +236,9 @@ void frmExport::copySelected(runtime::CarryOn& steps) {
     if (!opened) {
         return;
     }
-    running_ = true;
     {
-        CommandsHeldDuringRun held({&lstScoutNames, &lstAdultNames, &cmdSelect, &FileName, &chkAll,
+        CommandsHeldDuringRun held(running_,
+                                   {&lstScoutNames, &lstAdultNames, &cmdSelect, &FileName, &chkAll,
                                     &cmdExport, &cmdSelectAll, &cmdDeselectAll, &cmdClose},
                                    {&File});
         Label4.SetVisible(true);
@@ -247,7 +247,6 @@ void frmExport::copySelected(runtime::CarryOn& steps) {
         exportPeople(lstAdultNames, PersonKind::Adult, source, target, steps);
         Label4.SetCaption("Export Completed");
     }
-    running_ = false;
     steps.step([&] {
         source.Close();
         target.Close();

@@ -179,19 +179,13 @@ bool frmImport::somethingSelected() {
 }
 
 void frmImport::runImportExchangeRecords() {
-    running_ = true;
-    try {
-        CommandsHeldDuringRun held({&lstScoutNames, &lstAdultNames, &cmdSelect, &FileName, &chkQY20,
-                                    &cmdImport, &cmdSelectAll, &cmdDeselectAll, &cmdClose},
-                                   {&File, &Import});
-        Label4.SetVisible(true);
-        forms::DoEvents();
-        ImportExchangeRecords(*this);
-    } catch (...) {
-        running_ = false;
-        throw;
-    }
-    running_ = false;
+    CommandsHeldDuringRun held(running_,
+                               {&lstScoutNames, &lstAdultNames, &cmdSelect, &FileName, &chkQY20, &cmdImport,
+                                &cmdSelectAll, &cmdDeselectAll, &cmdClose},
+                               {&File, &Import});
+    Label4.SetVisible(true);
+    forms::DoEvents();
+    ImportExchangeRecords(*this);
 }
 
 void frmImport::reportImportError(int number) {

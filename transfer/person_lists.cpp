@@ -27,9 +27,10 @@ void SelectEveryEntry(std::initializer_list<forms::ListBox*> lists, bool selecte
     }
 }
 
-CommandsHeldDuringRun::CommandsHeldDuringRun(std::initializer_list<forms::Control*> controls,
+CommandsHeldDuringRun::CommandsHeldDuringRun(bool& running, std::initializer_list<forms::Control*> controls,
                                              std::initializer_list<forms::MenuItem*> menus)
-    : controls_(controls), menus_(menus) {
+    : running_(running), controls_(controls), menus_(menus) {
+    running_ = true;
     for (forms::Control* control : controls_) {
         control->SetEnabled(false);
     }
@@ -39,6 +40,7 @@ CommandsHeldDuringRun::CommandsHeldDuringRun(std::initializer_list<forms::Contro
 }
 
 CommandsHeldDuringRun::~CommandsHeldDuringRun() {
+    running_ = false;
     for (forms::Control* control : controls_) {
         control->SetEnabled(true);
     }

@@ -27,18 +27,20 @@ std::string ProgressCaption(std::string_view doing, PersonKind kind, int n, int 
 // Sets or clears the selection of every entry of the lists, the first list first.
 void SelectEveryEntry(std::initializer_list<forms::ListBox*> lists, bool selected);
 
-// While it lives, the window's commands, lists and menus are unavailable: the user cannot change the
-// selection, start a second run or close the window while a run lets pending events through. They are
-// available again when it ends, also when the run ended by a failure.
+// While it lives, the window's commands, lists and menus are unavailable and its running flag is set (the
+// window refuses to close while it is): the user cannot change the selection, start a second run or close
+// the window while a run lets pending events through. All is available again when it ends, also when the
+// run ended by a failure.
 class CommandsHeldDuringRun {
   public:
-    CommandsHeldDuringRun(std::initializer_list<forms::Control*> controls,
+    CommandsHeldDuringRun(bool& running, std::initializer_list<forms::Control*> controls,
                           std::initializer_list<forms::MenuItem*> menus);
     ~CommandsHeldDuringRun();
     CommandsHeldDuringRun(const CommandsHeldDuringRun&) = delete;
     CommandsHeldDuringRun& operator=(const CommandsHeldDuringRun&) = delete;
 
   private:
+    bool& running_;
     std::vector<forms::Control*> controls_;
     std::vector<forms::MenuItem*> menus_;
 };

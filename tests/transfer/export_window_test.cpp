@@ -86,6 +86,8 @@ TEST_F(ExportWindow, ShowsItsProgressAndKeepsTheUserOutOfItsCommandsWhileItRuns)
         EXPECT_FALSE(window.lstScoutNames.Enabled());
         EXPECT_FALSE(window.File.Enabled());
         EXPECT_TRUE(window.Label4.Visible());
+        window.userClose();  // refused while the run goes on
+        EXPECT_TRUE(window.IsLoaded());
         ui().atNextDoEvents(watch);
     };
     ui().atNextDoEvents(watch);

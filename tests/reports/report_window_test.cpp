@@ -242,6 +242,16 @@ TEST_F(ReportWindowTest, ARefusedRunReportsItsNumberAndHidesTheWaitLabel) {
     EXPECT_EQ(shared().MsgAnswer, forms::vbOK);
 }
 
+TEST_F(ReportWindowTest, AListThatCannotBeReadIsReportedAndTheWindowOpensAllTheSame) {
+    db::closeSharedConnection("QUILRY.MDB");
+    std::filesystem::rename(sandbox.file("QUILRY.MDB"), sandbox.file("elsewhere.mdb"));
+    ui().expectBox("Error Encountered - 3024", "Error", forms::vbOK);
+    frmReports& window = openWindow(2);
+    EXPECT_TRUE(window.Visible());
+    EXPECT_EQ(window.Caption(), "Adult Reports");
+    EXPECT_EQ(window.lstNames.ListCount(), 0);
+}
+
 TEST_F(ReportWindowTest, CloseStoresTheSizeAndHelpShowsTheContents) {
     shared().SaveWindowSize = true;
     frmReports& window = openWindow(3);

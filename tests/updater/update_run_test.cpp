@@ -11,6 +11,7 @@
 #include "platform/db/database.h"
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/program.h"
 #include "platform/runtime/error.h"
 #include "schema/delivered_database.h"
 #include "tests/support/error_number.h"
@@ -230,6 +231,30 @@ TEST_F(UpdateRun, ASlipTheNewTableRefusesLeavesBothSlipTablesAsTheyWereAndIsRepo
         EXPECT_EQ(database.TableDefs("Scout - Personal").Fields("EmailAddress").Size(), 75);
         database.Close();
     }
+}
+
+TEST_F(UpdateRun, ARunCutShortChangesNothing) {
+    useOlderDataFile();
+    {
+        // An index already there brings up the index box after the e-mail fields have been added.
+        db::Database database = db::OpenDatabase(file());
+        database.TableDefs("Scout - Requirements")
+            .Indexes()
+            .Append(db::IndexDef("ScoutID").setFields("ScoutID"));
+        database.Close();
+        db::commitPendingWrites();
+    }
+    const std::string layout = testsupport::layoutOf(file());
+    frmUpdate& updater = window();
+    sandbox.ui().answerBox(forms::vbYes);
+    sandbox.ui().answerBoxWith([](const forms::MessageBoxRequest&) {
+        forms::End();  // the program is ended while the box shows
+        return forms::vbOK;
+    });
+    updater.cmdStart.userClick();
+    EXPECT_TRUE(sandbox.ui().programEnded());
+    db::closeSharedConnection(file());  // as the process ends
+    EXPECT_EQ(testsupport::layoutOf(file()), layout);
 }
 
 TEST_F(UpdateRun, AFileThatCannotBeOpenedStopsTheRunWithOneErrorAndIsNeverMade) {

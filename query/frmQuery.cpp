@@ -76,7 +76,8 @@ void fill(forms::ComboBox& box, const std::vector<std::string>& entries) {
 
 frmQuery::frmQuery() : Form("frmQuery") {
     SetCaption("Query");
-    designSize(7950, 4635);
+    // The bottom row of buttons ends at 4575: the design height is the inside of the window.
+    designClientSize(7830, 4635);
     Label1.at(240, 240, 2535, 255).caption("Query On").centred();
     Label2.at(3000, 240, 2055, 255).caption("Quantifier").centred();
     Label3.at(5280, 240, 2535, 255).caption("Value").centred();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/database.h"
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
 #include "platform/report/document.h"
@@ -20,6 +21,7 @@
 namespace querytest {
 namespace {
 
+using quill::frmQuery;
 using quill::frmQueryResults;
 using quill::shared;
 using Strings = std::vector<std::string>;
@@ -116,6 +118,33 @@ TEST_F(QueryResultsTest, FailuresWhileListingAreReportedAtTheEnd) {
     sandbox.ui().expectBox("Error Encountered - 3061", "Error", forms::vbOK);
     openResults(query::ScoutQuery, {"(NoSuchColumn=1)"}, [](frmQueryResults&) {});
     EXPECT_EQ(listed, Strings{});
+}
+
+TEST_F(QueryResultsTest, ThousandsOfScoutsAreListedAndPrinted) {
+    constexpr int kMany = 3000;
+    db::Database database = db::OpenDatabase("QUILRY.MDB");
+    database.BeginTrans();
+    for (int i = 0; i < kMany; ++i) {
+        testsupport::addRow("Scout - Personal", {{"Troop", kCurrentTroop},
+                                                 {"FirstName", "Girl " + std::to_string(i)},
+                                                 {"LastName", "Many"},
+                                                 {"MiddleName", "Q"}});
+    }
+    database.CommitTrans();
+    database.Close();
+    db::commitPendingWrites();
+
+    frmQuery& builder = openBuilder(query::ReceiveScoutQuery);
+    builder.cmbQueryOn.userPick("Name (of Scout)");
+    EXPECT_EQ(builder.cmbValue.ListCount(), kMany + 5);
+    builder.cmdClose.userClick();
+
+    openResults(query::ScoutQuery, {}, print);
+    ASSERT_EQ(listed.size(), static_cast<std::size_t>(kMany + 3));
+    EXPECT_EQ(listed.front(), "Many, Girl 0");
+    EXPECT_EQ(listed.at(kMany), kMary);
+    EXPECT_EQ(columnOfRows("SELECT * FROM [QueryResults]", "Name").size(), listed.size());
+    EXPECT_EQ(sandbox.ui().previews().at(0).rowsSelected, listed.size());
 }
 
 TEST_F(QueryResultsTest, BothWindowsRememberTheirSize) {

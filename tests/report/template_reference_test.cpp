@@ -135,8 +135,15 @@ const std::vector<TemplateRun> kRuns = {
     // The month window's calendar reports: every entry, the entries with an alarm, and a range of dates.
     {"calend", "calend.rpt", "", {}, {}, "Calendar", {}},
     {"calend-alarms", "calend.rpt", "{Calendar.Alarm}", {}, {}, "Calendar (Entries with Alarm Set)", {}},
-    {"calend-range", "calend.rpt", "{Calendar.caldate} in Date(2026,03,05) to Date(2026,03,21)", {}, {},
-     "Calendar Entries Between 03/05/2026 and 03/21/2026", {}},
+    {"calend-range",
+     "calend.rpt",
+     "{Calendar.caldate} in Date(2026,03,05) to Date(2026,03,21)",
+     {},
+     {},
+     "Calendar Entries Between 03/05/2026 and 03/21/2026",
+     {}},
+    // The query results window: the listed names under the query's conditions.
+    {"queryres", "queryres.rpt", "", {}, {"Query;Patrol = Daisy's \"Bees\", Birthday<1/1/2012;TRUE"}, "", {}},
 };
 
 std::string runName(const ::testing::TestParamInfo<TemplateRun>& run) {

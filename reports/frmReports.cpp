@@ -1,5 +1,6 @@
 #include "reports/frmReports.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/db/database.h"
@@ -8,6 +9,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/program.h"
 #include "platform/runtime/carry_on.h"
+#include "query/run_query_builder.h"
 #include "shell/error_encountered.h"
 #include "shell/help_contents.h"
 #include "shell/list_entry.h"
@@ -261,7 +263,13 @@ void frmReports::chkAll_Click() {
 }
 
 void frmReports::cmdQuery_Click() {
-    // The query builder hands its statement back here once it can be opened for a report.
+    runtime::CarryOn steps;
+    steps.step([this] {
+        if (const std::optional<std::string> sql = query::runQueryBuilder(shared().ReportMode)) {
+            SelectByStatement(*sql);
+        }
+    });
+    ReportErrorEncountered(steps);
 }
 
 void frmReports::SelectByStatement(const std::string& sql) {

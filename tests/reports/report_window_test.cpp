@@ -9,6 +9,7 @@
 
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/files.h"
+#include "query/frmQuery.h"
 #include "reports/frmReports.h"
 #include "shell/frmMainMenu.h"
 #include "tests/reports/reports_fixture.h"
@@ -198,6 +199,32 @@ TEST_F(ReportWindowTest, SelectByStatementAddsToTheHandSelection) {
     EXPECT_FALSE(window.lstNames.Selected(1));
     EXPECT_TRUE(window.lstNames.Selected(2));
     EXPECT_EQ(window.lstNames.SelCount(), 2) << "Dunn of another troop is not listed";
+}
+
+TEST_F(ReportWindowTest, SelectByQueryAddsTheQueriedPeopleOnlyWhenAQueryRan) {
+    addPerson({.last = "Adams", .first = "Jo", .patrol = "Bluebirds"});
+    addPerson({.last = "Brown", .first = "Amy"});
+    addPerson({.last = "Cole", .first = "Kim", .patrol = "Bluebirds"});
+    frmReports& window = openWindow(1);
+    window.chkAll.userClick();
+    window.lstNames.userClick("Brown, Amy (2)");
+    const auto query = [&](bool run) {
+        ui().onModal<quill::frmQuery>("frmQuery", [&](quill::frmQuery& builder) {
+            EXPECT_EQ(builder.chkAll.Value(), forms::vbChecked) << "the builder takes the All Troops box";
+            builder.cmbQueryOn.userPick("Patrol");
+            builder.cmbQuantifier.userPick("=");
+            builder.cmbValue.userTypeOver("Bluebirds");
+            builder.cmdAdd.userClick();
+            (run ? builder.cmdRunQuery : builder.cmdClose).userClick();
+        });
+        window.cmdQuery.userClick();
+    };
+    query(false);
+    EXPECT_EQ(window.lstNames.SelCount(), 1);
+    query(true);
+    EXPECT_EQ(window.lstNames.SelCount(), 3);
+    EXPECT_EQ(shared().QueryMode, 1);
+    EXPECT_EQ(boxesShown(), std::vector<std::string>{});
 }
 
 TEST_F(ReportWindowTest, EveryReportWithNothingSelectedSaysSoOnceAndRunsNothing) {

@@ -26,7 +26,7 @@ class PersonWindow {
     static RecordWindowControls Controls(Window& window, forms::DataControl& people,
                                          std::vector<forms::CommandButton*> editCommands) {
         return {.rows = people,
-                .findList = window.cmbNames,
+                .findList = &window.cmbNames,
                 .marked = window.Marked,
                 .deleteCommand = window.cmdDelete,
                 .browseCommands = {&window.cmdAdd, &window.cmdDelete, &window.cmdModify, &window.cmdClose},

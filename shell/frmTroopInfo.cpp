@@ -28,7 +28,7 @@ frmTroopInfo::frmTroopInfo()
     : Form("frmTroopInfo"),
       record_(*this,
               {.rows = dcTroopInfo,
-               .findList = cmbNames,
+               .findList = &cmbNames,
                .marked = Marked,
                .deleteCommand = cmdDelete,
                .browseCommands = {&cmdAdd, &cmdModify, &cmdDelete, &cmdClose},

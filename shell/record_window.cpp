@@ -68,7 +68,9 @@ void RecordWindow::ShowMode(bool editing) {
         }
     }
     controls_.rows.SetEnabled(!editing);
-    controls_.findList.SetEnabled(!editing);
+    if (controls_.findList != nullptr) {
+        controls_.findList->SetEnabled(!editing);
+    }
     for (forms::Control* field : ClosedInBrowseMode()) {
         field->SetEnabled(editing);
     }
@@ -113,12 +115,12 @@ void RecordWindow::ReadEditFields() {
 }
 
 void RecordWindow::FindListClick() {
-    if (controls_.findList.Text().empty()) {
+    if (controls_.findList == nullptr || controls_.findList->Text().empty()) {
         return;
     }
     runtime::CarryOn steps;
-    steps.step([this] { FindRowOfEntry(controls_.rows, controls_.findList.Text()); });
-    controls_.findList.SetText("");
+    steps.step([this] { FindRowOfEntry(controls_.rows, controls_.findList->Text()); });
+    controls_.findList->SetText("");
     ReportErrorEncountered(steps);
 }
 

@@ -41,7 +41,7 @@ enum class CommandSwap { Enable, Show };
 
 struct RecordWindowControls {
     forms::DataControl& rows;
-    forms::ComboBox& findList;  // entries ending in "(ID)"
+    forms::ComboBox* findList;  // entries ending in "(ID)"; nullptr for a window that finds by dialog
     forms::TextBox& marked;     // hidden, bound to the Marked column
     forms::CommandButton& deleteCommand;
     std::vector<forms::CommandButton*> browseCommands;  // Add, Modify, Delete, Close, ...
@@ -54,7 +54,7 @@ struct RecordWindowSteps {
     // The title without the deletion mark.
     std::function<std::string()> baseTitle;
     // Fills the find list again (after a store).
-    std::function<void()> fillFindList;
+    std::function<void()> fillFindList = [] {};
     // Save's checks of what was typed; a refusal has shown its message.
     std::function<bool()> entriesPass = [] { return true; };
     // What the window does itself as it enters (true) or leaves (false) edit mode, after the shared steps.

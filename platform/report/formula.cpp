@@ -386,4 +386,15 @@ std::vector<std::size_t> selectRows(const Node* formula, const Table& source) {
     return rows;
 }
 
+std::string formulaQuoted(std::string_view text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '\'') {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
+}
+
 }  // namespace report

@@ -24,6 +24,9 @@ std::optional<BracedField> splitBracedField(std::string_view inside);
 // types. Chains of "{t.id}=n" joined by OR become one set lookup, so thousands of IDs cost one test per row.
 NodePtr parseSelectionFormula(std::string_view formula, const Table& source);
 
+// A text literal of the formula language for any text, stored names included: 'Girl''s Fund'.
+std::string formulaQuoted(std::string_view text);
+
 // The rows a parsed formula selects, in natural order.
 std::vector<std::size_t> selectRows(const Node* formula, const Table& source);
 

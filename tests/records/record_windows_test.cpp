@@ -11,6 +11,7 @@
 
 #include "members/frmAdultInfo.h"
 #include "members/frmScoutInfo.h"
+#include "money/frmFinEntry.h"
 #include "platform/db/database.h"
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
@@ -26,7 +27,7 @@ struct RecordWindowUnderTest {
     forms::Form& window;
     quill::RecordWindow& record;
     forms::DataControl& rows;
-    forms::ComboBox& findList;
+    forms::ComboBox* findList;  // nullptr for a window that finds through the find dialog
     forms::CommandButton& add;
     forms::CommandButton& modify;
     forms::CommandButton& save;
@@ -38,7 +39,7 @@ struct RecordWindowUnderTest {
 
 template <class Window>
 RecordWindowUnderTest partsOf(Window& w, forms::DataControl& rows, forms::TextBox& name) {
-    return {w,         w.Record(),  rows,        w.cmbNames,       w.cmdAdd, w.cmdModify,
+    return {w,         w.Record(),  rows,        &w.cmbNames,      w.cmdAdd, w.cmdModify,
             w.cmdSave, w.cmdCancel, w.cmdDelete, w.RefreshRecords, name};
 }
 
@@ -85,6 +86,20 @@ const RecordWindowCase kRecordWindows[] = {
          w.FirstName.userType("Ann");
          w.LastName.userType(name);
      }},
+    {"frmFinEntry", "Finance-Records", "finPayee", ", finAccount, finDepWith, finAmountD",
+     ", 'General Fund', 'Deposit', 1",
+     [] {
+         auto& w = forms::Forms::Get<quill::frmFinEntry>();
+         return RecordWindowUnderTest{w,           w.Record(),       w.dcFinanceEntry, nullptr,
+                                      w.cmdAdd,    w.cmdModify,      w.cmdSave,        w.cmdCancel,
+                                      w.cmdDelete, w.RefreshRecords, w.finPayee};
+     },
+     [](const std::string& name) {
+         auto& w = forms::Forms::Get<quill::frmFinEntry>();
+         w.finDepWith.userPick("Deposit");
+         w.finAmountD.userType("1");
+         w.finPayee.userType(name);
+     }},
 };
 
 class RecordWindows : public ::testing::TestWithParam<RecordWindowCase> {
@@ -92,6 +107,7 @@ class RecordWindows : public ::testing::TestWithParam<RecordWindowCase> {
     RecordWindows() {
         quill::shared().CurrentTroop = "Troop 12";
         quill::shared().SpareField = "Race";
+        quill::shared().ActiveAccount = "General Fund";
         sandbox.ui().setScreen(800, 600);
         quill::shared().ScreenWidthPx = 800;
         quill::shared().ScreenHeightPx = 600;
@@ -163,7 +179,9 @@ class RecordWindows : public ::testing::TestWithParam<RecordWindowCase> {
             EXPECT_EQ(takesInput, editing) << control->Name();
         }
         EXPECT_EQ(w.rows.Enabled(), !editing);
-        EXPECT_EQ(w.findList.Enabled(), !editing);
+        if (w.findList != nullptr) {
+            EXPECT_EQ(w.findList->Enabled(), !editing);
+        }
         for (forms::CommandButton* command : {&w.add, &w.modify, &w.remove}) {
             EXPECT_EQ(command->Enabled() && command->Visible(), !editing) << command->Name();
         }
@@ -220,7 +238,9 @@ TEST_P(RecordWindows, SaveStoresFirstAndLeavesEditModeOnlyWhenTheStoreWorked) {
     expectMode(w, false);
     EXPECT_EQ(w.name.Text(), "Zimmer");  // the new row is shown
     EXPECT_EQ(storedNames(), (std::vector<std::string>{"Carter", "Brown", "Zimmer"}));
-    EXPECT_NE(w.findList.List(w.findList.ListCount() - 1).find("Zimmer"), std::string::npos);
+    if (w.findList != nullptr) {
+        EXPECT_NE(w.findList->List(w.findList->ListCount() - 1).find("Zimmer"), std::string::npos);
+    }
     EXPECT_EQ(sandbox.ui().boxes().size(), 2U);
 }
 
@@ -277,11 +297,14 @@ TEST_P(RecordWindows, DeleteTogglesTheMarkThatTheTitleAndTheDeleteCommandShow) {
 TEST_P(RecordWindows, TheFindListMovesToTheRowOfTheEntryByItsId) {
     addRow("Brown");  // a second row of the same name: only the ID tells them apart
     const RecordWindowUnderTest w = open();
-    ASSERT_EQ(w.findList.ListCount(), 3);
-    const std::string last = w.findList.List(2);
+    if (w.findList == nullptr) {
+        GTEST_SKIP() << "finds through the find dialog";
+    }
+    ASSERT_EQ(w.findList->ListCount(), 3);
+    const std::string last = w.findList->List(2);
     ASSERT_NE(last.find("(3)"), std::string::npos) << last;
-    w.findList.userPick(last);
-    EXPECT_EQ(w.findList.Text(), "");
+    w.findList->userPick(last);
+    EXPECT_EQ(w.findList->Text(), "");
     w.modify.userClick();
     w.name.userTypeOver("Third");
     w.save.userClick();

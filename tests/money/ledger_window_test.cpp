@@ -1,0 +1,223 @@
+// The finance ledger: deposits and withdrawals each in their own column, the direction completed from what
+// was typed, Save's two checks, the exact balance, the account the ledger keeps, the amount display, and the
+// categories list management changes. The record-window steps it shares with the other record windows
+// (fencing, Save storing first, Cancel, the mark, size memory) are tried in tests/records.
+#include <string>
+#include <vector>
+
+#include "advancement/frmLists.h"
+#include "platform/db/database.h"
+#include "shell/frmSelectAccount.h"
+#include "tests/money/money_fixture.h"
+
+namespace moneytest {
+namespace {
+
+using Ledger = MoneyTest;
+
+TEST_F(Ledger, AddsADepositAndAWithdrawalEachIntoItsOwnColumn) {
+    addCategory("Camp");
+    addCategory("Food");
+    quill::frmFinEntry& w = openLedger();
+    EXPECT_EQ(w.dcFinanceEntry.Caption(), "Navigator      Record: 0");
+
+    w.cmdAdd.userClick();
+    EXPECT_TRUE(w.finAmountD.Visible());
+    EXPECT_FALSE(w.Amount.Visible());
+    w.finDate.userType("03/15/2026");
+    w.finDepWith.userPick("Deposit");
+    w.finAmountD.userType("12.5");
+    w.finCategory.userPick("Camp");
+    w.cmdSave.userClick();
+    EXPECT_FALSE(w.InEditMode());
+    EXPECT_EQ(w.Amount.Text(), "$12.50");
+    EXPECT_TRUE(w.Amount.Visible());
+    EXPECT_FALSE(w.finAmountD.Visible());
+    EXPECT_EQ(w.dcFinanceEntry.Caption(), "Navigator      Record: 1");
+
+    w.cmdAdd.userClick();
+    EXPECT_EQ(w.finCategory.Text(), "");
+    w.finDepWith.userType("w");
+    w.finPayee.userType("Joe's \"Pizza\"");  // leaving the direction box completes the word
+    EXPECT_EQ(w.finDepWith.Text(), "Withdrawal");
+    EXPECT_TRUE(w.finAmountW.Visible());
+    EXPECT_FALSE(w.finAmountD.Visible());
+    w.finAmountW.userType("0.30");
+    w.cmdSave.userClick();
+    EXPECT_EQ(w.Amount.Text(), "$0.30");
+    EXPECT_EQ(w.dcFinanceEntry.Caption(), "Navigator      Record: 2");
+
+    EXPECT_EQ(stored(), (std::vector<std::string>{"Girl's Camp Fund|Deposit|12.5|0|",
+                                                  "Girl's Camp Fund|Withdrawal|0|0.3|Joe's \"Pizza\""}));
+    w.dcFinanceEntry.userMoveFirst();
+    EXPECT_EQ(w.Amount.Text(), "$12.50");
+    EXPECT_EQ(w.finCategory.Text(), "Camp");
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(Ledger, LeavingTheDirectionBoxCompletesTheWordAndShowsItsAmountBox) {
+    const struct {
+        const char* typed;
+        const char* direction;
+    } cases[] = {{"w", "Withdrawal"},
+                 {"WITHDRAW", "Withdrawal"},
+                 {"x", "Deposit"},
+                 {"deposit", "Deposit"},
+                 {"", "Deposit"}};
+    quill::frmFinEntry& w = openLedger();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.cmdAdd.userClick();
+        w.finDepWith.userTypeOver(c.typed);
+        w.finDepWith.userFocus();
+        w.finMemo.userFocus();
+        EXPECT_EQ(w.finDepWith.Text(), c.direction);
+        EXPECT_EQ(w.finAmountW.Visible(), std::string(c.direction) == "Withdrawal");
+        EXPECT_EQ(w.finAmountD.Visible(), std::string(c.direction) == "Deposit");
+        w.cmdCancel.userClick();
+    }
+    EXPECT_TRUE(stored().empty());
+}
+
+TEST_F(Ledger, SaveRefusesAMissingDirectionAndAnAmountThatIsNoPlainNumber) {
+    quill::frmFinEntry& w = openLedger();
+    w.cmdAdd.userClick();
+    w.cmdSave.userClick();
+    EXPECT_EQ(boxes(), (std::vector<std::string>{
+                           "Deposit/Withdrawal Field must have one of the two selections / Error Box"}));
+    EXPECT_TRUE(w.InEditMode());
+
+    w.finDepWith.userPick("Deposit");
+    for (const char* amount : {"", "abc", "$5.00", "1,000", "12.5.1"}) {
+        SCOPED_TRACE(amount);
+        w.finAmountD.userTypeOver(amount);
+        w.cmdSave.userClick();
+        EXPECT_EQ(boxes().back(), "Invalid amount. / Error Box");
+        EXPECT_TRUE(w.InEditMode());
+        EXPECT_EQ(w.finAmountD.Text(), amount);
+        EXPECT_EQ(w.finAmountW.Text(), "0");
+    }
+    EXPECT_TRUE(stored().empty());
+    w.finAmountD.userTypeOver(" 7 ");
+    w.cmdSave.userClick();
+    EXPECT_EQ(stored(), (std::vector<std::string>{"Girl's Camp Fund|Deposit|7|0|"}));
+}
+
+TEST_F(Ledger, BalanceIsTheExactSumOfTheAccountsDepositsLessItsWithdrawals) {
+    const auto many = [] {
+        std::vector<Entry> entries;
+        for (int i = 0; i < 25; ++i) {
+            entries.push_back({.date = "3/1/2026", .amount = "0.10"});
+            entries.push_back({.date = "3/2/2026", .amount = "0.20"});
+        }
+        for (int i = 0; i < 10; ++i) {
+            entries.push_back({.date = "3/3/2026", .direction = "Withdrawal", .amount = "0.30"});
+        }
+        return entries;
+    };
+    const struct {
+        const char* name;
+        std::vector<Entry> entries;
+        const char* balance;
+    } cases[] = {
+        {"no rows", {}, "0.00"},
+        {"tenths and fifths", many(), "4.50"},
+        {"thousands", {{.date = "3/1/2026", .amount = "1234.5"}}, "1,234.50"},
+        {"withdrawals only", {{.date = "3/1/2026", .direction = "Withdrawal", .amount = "25"}}, "-25.00"},
+        {"a marked row counts", {{.date = "3/1/2026", .amount = "5", .marked = true}}, "5.00"},
+        {"a row of neither direction and another account's count nowhere",
+         {{.date = "3/1/2026", .direction = "Transfer", .amount = "5"},
+          {.date = "3/1/2026", .amount = "9", .account = "General Fund"},
+          {.date = "3/1/2026", .amount = "1"}},
+         "1.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Entry& e : c.entries) {
+            add(e);
+        }
+        quill::frmFinEntry& w = openLedger();
+        sandbox.ui().expectBox(std::string("The Account Balance Is $") + c.balance +
+                                   ".\rNote that this includes records marked for deletion.",
+                               "Balance", forms::vbOK);
+        w.cmdBalance.userClick();
+        EXPECT_EQ(sandbox.ui().pendingBoxAnswers(), 0);
+        w.cmdClose.userClick();
+        db::Database database = db::OpenDatabase("QUILRY.MDB");
+        database.Execute("DELETE FROM [Finance-Records]");
+        database.Close();
+        db::commitPendingWrites();
+    }
+}
+
+TEST_F(Ledger, AnAccountWithoutRowsCanOnlyBeAddedTo) {
+    quill::frmFinEntry& w = openLedger();
+    EXPECT_EQ(w.Caption(), "Account: Girl's Camp Fund");
+    EXPECT_EQ(w.cmdDelete.Caption(), "&Delete");
+    w.cmdModify.userClick();
+    w.cmdDelete.userClick();
+    EXPECT_FALSE(w.InEditMode());
+    EXPECT_TRUE(boxes().empty());
+    w.cmdAdd.userClick();
+    EXPECT_TRUE(w.InEditMode());
+}
+
+TEST_F(Ledger, KeepsTheAccountItWasOpenedOnAndThePickerReopensItOnAnother) {
+    add({.date = "3/1/2026", .amount = "10"});
+    add({.date = "3/1/2026", .amount = "99", .account = "General Fund"});
+    quill::frmFinEntry& w = openLedger();
+    quill::shared().ActiveAccount = "Cookie Sale";  // a fundraiser picked since
+    w.userActivate();
+    EXPECT_EQ(w.Caption(), "Account: Girl's Camp Fund");
+    w.cmdAdd.userClick();
+    w.finDepWith.userPick("Deposit");
+    w.finAmountD.userType("1");
+    w.cmdSave.userClick();
+    sandbox.ui().expectBox(
+        "The Account Balance Is $11.00.\rNote that this includes records marked for deletion.", "Balance",
+        forms::vbOK);
+    w.cmdBalance.userClick();
+    EXPECT_EQ(stored().back(), "Girl's Camp Fund|Deposit|1|0|");
+
+    for (const char* account : {"General Fund", kAccount}) {
+        testsupport::addRow("Finance-Accounts", {{"Name", account}});
+    }
+    quill::shared().AccountListMode = 1;
+    forms::Forms::Show("frmSelectAccount");
+    forms::Forms::Get<quill::frmSelectAccount>().lstAccNames.userDblClick("General Fund");
+    quill::frmFinEntry& reopened = forms::Forms::Get<quill::frmFinEntry>();
+    EXPECT_EQ(reopened.Account(), "General Fund");
+    EXPECT_EQ(reopened.Caption(), "Account: General Fund");
+    EXPECT_EQ(reopened.Amount.Text(), "$99.00");
+}
+
+TEST_F(Ledger, CancelShowsTheStoredAmountAgainAndFindIsClosedWhileEditing) {
+    add({.date = "3/1/2026", .amount = "12.5"});
+    quill::frmFinEntry& w = openLedger();
+    EXPECT_EQ(w.Amount.Text(), "$12.50");
+    w.cmdModify.userClick();
+    EXPECT_FALSE(w.Find.Enabled());
+    w.finAmountD.userTypeOver("99");
+    w.cmdCancel.userClick();
+    EXPECT_TRUE(w.Find.Enabled());
+    EXPECT_EQ(w.Amount.Text(), "$12.50");
+    EXPECT_EQ(stored(), (std::vector<std::string>{"Girl's Camp Fund|Deposit|12.5|0|"}));
+}
+
+TEST_F(Ledger, CategoriesAddedInListManagementAreOfferedWhenItClosesByItsCloseButton) {
+    addCategory("Camp");
+    quill::frmFinEntry& w = openLedger();
+    const int offered = w.finCategory.ListCount();
+    sandbox.ui().onModal<quill::frmLists>("frmLists", [](quill::frmLists& lists) {
+        EXPECT_EQ(lists.cmbList.Text(), "Finance Categories");
+        addCategory("Girl's \"Best\" Trip");
+        lists.cmdClose.userClick();
+    });
+    w.Categories.userClick();
+    w.cmdAdd.userClick();
+    w.finCategory.userPick("Girl's \"Best\" Trip");
+    EXPECT_EQ(w.finCategory.ListCount(), offered + 1);
+}
+
+}  // namespace
+}  // namespace moneytest

@@ -192,10 +192,10 @@ void frmQuery::cmdRunQuery_Click() {
 }
 
 void frmQuery::openForRequest() {
-    const SharedState& state = shared();
+    SharedState& state = shared();
     Kind = state.QueryMode;
     ForReport = state.QueryForReport;
-    shared().QuerySQL.clear();
+    state.QuerySQL.clear();
     SetCaption(titleOf(Kind));
     showItemsOfKind();
     setUpAllBox();

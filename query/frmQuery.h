@@ -7,7 +7,8 @@
 // other way of closing sets QueryOutcome to 1.
 //
 // The builder keeps the kind and the purpose it opened with. A request for another kind while it is open
-// modeless opens it afresh for that kind; a modal opener closes a modeless builder first (openQueryBuilder).
+// modeless opens it afresh for that kind; a modal opener closes a modeless builder first
+// (query::runQueryBuilder).
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/command_button.h"

@@ -10,9 +10,12 @@
 
 namespace {
 
-// The title window's picture box shows 460 x 228 pixels inside its border.
-constexpr int Width = 460;
-constexpr int Height = 228;
+// The title window's picture box grows with the screen (about 840 x 580 pixels at 1920 x 1080, 1110 x 740 at
+// 2560 x 1440) and shows the middle of the picture (464 x 232 pixels at 800 x 600), so the pictures are drawn
+// for the largest frame with their motif spread evenly and the name in the middle.
+constexpr int Width = 1120;
+constexpr int Height = 760;
+const QPointF Centre(Width / 2.0, Height / 2.0);
 
 struct Palette {
     QColor top;
@@ -37,7 +40,7 @@ void paintBubbles(QPainter& painter, const QColor& colour) {
     QRandomGenerator random(11);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    for (int i = 0; i < 18; ++i) {
+    for (int i = 0; i < 150; ++i) {
         const double radius = 6 + random.bounded(28);
         painter.drawEllipse(QPointF(random.bounded(Width), random.bounded(Height)), radius, radius);
     }
@@ -59,7 +62,7 @@ void paintStars(QPainter& painter, const QColor& colour) {
     QRandomGenerator random(23);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 130; ++i) {
         painter.drawPath(
             star(QPointF(random.bounded(Width), random.bounded(Height)), 6 + random.bounded(14)));
     }
@@ -68,7 +71,7 @@ void paintStars(QPainter& painter, const QColor& colour) {
 void paintWaves(QPainter& painter, const QColor& colour) {
     painter.setPen(QPen(colour, 6, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
-    for (int line = 0; line < 6; ++line) {
+    for (int line = 0; line < Height / 40; ++line) {
         QPainterPath wave;
         const double base = 20 + line * 40;
         wave.moveTo(0, base);
@@ -79,16 +82,24 @@ void paintWaves(QPainter& painter, const QColor& colour) {
     }
 }
 
-void paintQuill(QPainter& painter, const QColor& colour) {
-    QPainterPath feather;
-    feather.moveTo(40, 210);
-    feather.cubicTo(90, 120, 150, 60, 230, 14);
-    feather.cubicTo(200, 80, 150, 150, 40, 210);
+QPainterPath feather(double size) {
+    QPainterPath path;
+    path.moveTo(-0.5 * size, 0.5 * size);
+    path.cubicTo(-0.25 * size, 0.1 * size, 0.05 * size, -0.2 * size, 0.5 * size, -0.5 * size);
+    path.cubicTo(0.35 * size, -0.2 * size, 0.05 * size, 0.15 * size, -0.5 * size, 0.5 * size);
+    return path;
+}
+
+// One large quill behind the name and smaller ones strewn around it.
+void paintQuills(QPainter& painter, const QColor& colour) {
+    QRandomGenerator random(5);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    painter.drawPath(feather);
-    painter.setPen(QPen(colour.lighter(), 2));
-    painter.drawLine(QPointF(34, 218), QPointF(200, 48));
+    painter.drawPath(feather(380).translated(Centre));
+    for (int i = 0; i < 40; ++i) {
+        painter.drawPath(
+            feather(40 + random.bounded(60)).translated(random.bounded(Width), random.bounded(Height)));
+    }
 }
 
 void paintMotif(QPainter& painter, int number, const QColor& colour) {
@@ -103,14 +114,14 @@ void paintMotif(QPainter& painter, int number, const QColor& colour) {
             paintWaves(painter, colour);
             break;
         default:
-            paintQuill(painter, colour);
+            paintQuills(painter, colour);
             break;
     }
 }
 
 void paintName(QPainter& painter) {
     QFont font(QStringLiteral("DejaVu Serif"));
-    font.setPixelSize(64);
+    font.setPixelSize(72);
     font.setBold(true);
     painter.setFont(font);
     const QRect area(0, 0, Width, Height);

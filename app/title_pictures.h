@@ -1,6 +1,6 @@
 #pragma once
 // The four title pictures the title window cycles through: soft colour gradients, a simple neutral motif each
-// (bubbles, stars, waves, a quill) and the word "Quillery".
+// (bubbles, stars, waves, quills) and the word "Quillery", drawn for the largest title frame.
 #include <QImage>
 
 // number: 1 to 4.

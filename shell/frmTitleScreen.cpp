@@ -7,6 +7,8 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/picture.h"
+#include "platform/forms/picture_crop.h"
+#include "platform/forms/screen.h"
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
@@ -73,6 +75,14 @@ void frmTitleScreen::Form_Load() {
     showTitlePicture(kTitlePictures);
 }
 
+// The delivered pictures are drawn for the largest frame; the frame shows as much of their middle as it
+// holds.
+void frmTitleScreen::Form_Resize() {
+    const int widthPx = static_cast<int>(Picture1.Width()) / forms::Screen::TwipsPerPixelX();
+    const int heightPx = static_cast<int>(Picture1.Height()) / forms::Screen::TwipsPerPixelY();
+    Picture1.SetPicture(forms::centredCrop(loadedPicture_, widthPx, heightPx));
+}
+
 void frmTitleScreen::Timer1_Timer() {
     TitlePicture = TitlePicture % kTitlePictures + 1;
     showTitlePicture(TitlePicture);
@@ -80,7 +90,8 @@ void frmTitleScreen::Timer1_Timer() {
 
 void frmTitleScreen::showTitlePicture(int number) {
     try {
-        Picture1.SetPicture(forms::LoadPicture("picture" + std::to_string(number) + ".bmp"));
+        loadedPicture_ = forms::LoadPicture("picture" + std::to_string(number) + ".bmp");
+        Form_Resize();
     } catch (const runtime::RuntimeError&) {
         // A missing or unreadable picture leaves the one shown.
     }

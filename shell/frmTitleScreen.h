@@ -1,8 +1,8 @@
 #pragma once
 // The title window, the program's start-up window: it measures the screen, rotates the title pictures every 5
-// seconds and waits for Start, which runs the start sequence: read the settings (asking for a first troop
-// when none is defined), show the calendar alarm window when the alarm check is on, show the main window,
-// close the title window.
+// seconds (each cut to its frame from the middle) and waits for Start, which runs the start sequence: read
+// the settings (asking for a first troop when none is defined), show the calendar alarm window when the alarm
+// check is on, show the main window, close the title window.
 #include "platform/forms/command_button.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
@@ -23,6 +23,7 @@ class frmTitleScreen : public forms::Form {
     forms::Resizer ReSize1{this, "ReSize1"};
 
     void Form_Load() override;
+    void Form_Resize() override;
     void Timer1_Timer();
     void cmdStart_Click();
 
@@ -35,6 +36,8 @@ class frmTitleScreen : public forms::Form {
 
   private:
     void showTitlePicture(int number);
+
+    forms::Picture loadedPicture_;  // the title picture as its file holds it
 };
 
 }  // namespace quill

@@ -2,6 +2,11 @@
 // window and the main window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <utility>
+
 #include "calendar/frmCalAlarm.h"
 #include "platform/forms/msgbox.h"
 #include "shell/frmTroopNumber.h"
@@ -199,6 +204,46 @@ TEST_F(StartSequence, TitlePicturesTurnEveryFiveSecondsAlsoBehindThePrompt) {
     });
     title.cmdStart.userClick();
     EXPECT_EQ(title.TitlePicture, 1);
+}
+
+// A 24-bit bitmap of the given size, every pixel grey.
+void writeLargeBitmap(const std::filesystem::path& file, int widthPx, int heightPx) {
+    const std::size_t stride = (static_cast<std::size_t>(widthPx) * 3 + 3) / 4 * 4;
+    std::string bitmap(54 + stride * static_cast<std::size_t>(heightPx), '\x80');
+    std::fill_n(bitmap.begin(), 54, '\0');
+    bitmap[0] = 'B';
+    bitmap[1] = 'M';
+    bitmap[10] = 54;
+    bitmap[14] = 40;
+    for (int i = 0; i < 4; ++i) {
+        bitmap[18 + i] = static_cast<char>((widthPx >> (8 * i)) & 0xff);
+        bitmap[22 + i] = static_cast<char>((heightPx >> (8 * i)) & 0xff);
+    }
+    bitmap[26] = 1;
+    bitmap[28] = 24;
+    runtime::writeWholeFile(file, bitmap);
+}
+
+TEST_F(StartSequence, TitlePictureShowsTheMiddleOfALargePictureCutToItsFrameOnEveryScreen) {
+    writeLargeBitmap(sandbox.file("picture4.bmp"), 1200, 800);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        ui().setScreen(width, height);
+        auto& title = showTitleWindow();
+        const auto framePx = [&] {
+            return std::pair{static_cast<int>(title.Picture1.Width()) / 15,
+                             static_cast<int>(title.Picture1.Height()) / 15};
+        };
+        const auto shownPx = [&] {
+            return std::pair{title.Picture1.Picture().WidthPx(), title.Picture1.Picture().HeightPx()};
+        };
+        EXPECT_GT(framePx().first, width * 2 / 5) << "the frame grows with the screen";
+        EXPECT_EQ(shownPx(), framePx());
+
+        title.userResize(title.Width() * 0.8, title.Height() * 0.8);
+        EXPECT_EQ(shownPx(), framePx()) << "cut again when the window is resized";
+        title.Unload();
+    }
 }
 
 }  // namespace

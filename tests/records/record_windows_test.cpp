@@ -12,6 +12,7 @@
 #include "members/frmAdultInfo.h"
 #include "members/frmScoutInfo.h"
 #include "money/frmFinEntry.h"
+#include "money/fund_transaction_window.h"
 #include "platform/db/database.h"
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
@@ -41,6 +42,25 @@ template <class Window>
 RecordWindowUnderTest partsOf(Window& w, forms::DataControl& rows, forms::TextBox& name) {
     return {w,         w.Record(),  rows,        &w.cmbNames,      w.cmdAdd, w.cmdModify,
             w.cmdSave, w.cmdCancel, w.cmdDelete, w.RefreshRecords, name};
+}
+
+RecordWindowUnderTest transactionParts(quill::FundTransactionWindow& w) {
+    return {w,         w.Record(),  w.dcFundEntry, nullptr,          w.cmdAdd,  w.cmdModify,
+            w.cmdSave, w.cmdCancel, w.cmdDelete,   w.RefreshRecords, w.Comments};
+}
+
+// What Save needs of a transaction: a quantity, an item, and where the window keeps them, a scout and an
+// amount; the comment is the name the row is known by here.
+void typeTransaction(quill::FundTransactionWindow& w, const std::string& name) {
+    w.Item.userTypeOver("Mints");
+    w.Quantity.userType("2");
+    if (w.FundName.Visible()) {
+        w.FundName.userTypeOver("Adams, Ann");
+    }
+    if (w.FundAmount.Visible()) {
+        w.FundAmount.userType("5");
+    }
+    w.Comments.userType(name);
 }
 
 struct RecordWindowCase {
@@ -100,6 +120,18 @@ const RecordWindowCase kRecordWindows[] = {
          w.finAmountD.userType("1");
          w.finPayee.userType(name);
      }},
+    {"frmFundGiveStock", "Fundraiser-GiveStock", "Comment", ", Account, Item, Quantity",
+     ", 'General Fund', 'Mints', 1",
+     [] { return transactionParts(forms::Forms::Get<quill::frmFundGiveStock>()); },
+     [](const std::string& name) { typeTransaction(forms::Forms::Get<quill::frmFundGiveStock>(), name); }},
+    {"frmFundGiveScout", "Fundraiser-GiveScout", "Comment", ", Account, Item, Quantity, Name",
+     ", 'General Fund', 'Mints', 1, 'Adams, Ann'",
+     [] { return transactionParts(forms::Forms::Get<quill::frmFundGiveScout>()); },
+     [](const std::string& name) { typeTransaction(forms::Forms::Get<quill::frmFundGiveScout>(), name); }},
+    {"frmFundRecScout", "Fundraiser-ReceiveScout", "Comment", ", Account, Item, Quantity, Name, AmountRecd",
+     ", 'General Fund', 'Mints', 1, 'Adams, Ann', 5",
+     [] { return transactionParts(forms::Forms::Get<quill::frmFundRecScout>()); },
+     [](const std::string& name) { typeTransaction(forms::Forms::Get<quill::frmFundRecScout>(), name); }},
 };
 
 class RecordWindows : public ::testing::TestWithParam<RecordWindowCase> {

@@ -87,6 +87,29 @@ const std::string kAdultVehicles =
     "({adult - personal.id}=2 AND (({adult - personal.vtype1}<>'') OR ({adult - personal.vtype2}<>''))) OR "
     "({adult - personal.id}=1 AND (({adult - personal.vtype1}<>'') OR ({adult - personal.vtype2}<>'')))";
 
+const std::string kTwoScouts = "{scout - personal.id}=1 OR {scout - personal.id}=2";
+
+// The parameter fields an information book's print passes: every section chosen except those left out, a new
+// page after those listed, and for the scout book the spare field's caption.
+std::vector<std::string> bookParameters(int sections, const std::vector<int>& leftOut,
+                                        const std::vector<int>& newPageAfter, const std::string& spareField) {
+    const auto has = [](const std::vector<int>& list, int n) {
+        return std::find(list.begin(), list.end(), n) != list.end();
+    };
+    std::vector<std::string> fields;
+    for (int n = 1; n <= sections; ++n) {
+        fields.push_back("sect" + std::to_string(n) + (has(leftOut, n) ? ";False;TRUE" : ";True;TRUE"));
+    }
+    for (int n = 1; n <= sections; ++n) {
+        fields.push_back("sectnp" + std::to_string(n) +
+                         (has(newPageAfter, n) ? ";True;TRUE" : ";False;TRUE"));
+    }
+    if (!spareField.empty()) {
+        fields.push_back("SpareField;" + spareField + ";TRUE");
+    }
+    return fields;
+}
+
 const std::vector<TemplateRun> kRuns = {
     // The main window's catalogue items: no formula, sort fields, parameters or title.
     {"tryitreq", "tryitreq.rpt", "", {}, {}, "", {}},
@@ -155,6 +178,24 @@ const std::vector<TemplateRun> kRuns = {
      {},
      {},
      "Category Totals (General Fund)",
+     {}},
+    // The information books: two people with every section, first without page breaks, then with a new page
+    // after the first section only and the middle sections left out.
+    {"scoutper", "scoutper.rpt", kTwoScouts, {}, bookParameters(22, {}, {}, "Race"), "", {}},
+    {"scoutper-some-sections",
+     "scoutper.rpt",
+     kTwoScouts,
+     {},
+     bookParameters(22, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, {1}, "School"),
+     "",
+     {}},
+    {"adultper", "adultper.rpt", kAdults, {}, bookParameters(9, {}, {}, ""), "", {}},
+    {"adultper-some-sections",
+     "adultper.rpt",
+     kAdults,
+     {},
+     bookParameters(9, {3, 4, 5, 6, 7, 8}, {2}, ""),
+     "",
      {}},
     // The month window's calendar reports: every entry, the entries with an alarm, and a range of dates.
     {"calend", "calend.rpt", "", {}, {}, "Calendar", {}},

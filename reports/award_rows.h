@@ -1,0 +1,49 @@
+#pragma once
+// The award rows of rptAwards that the progress reports and the scout information book print: one row per
+// dated bridge slot and per Try-It, badge, patch or other award of a scout, with the numbers of the
+// requirements she has dated. The fills differ only in the choices below.
+//
+//     AwardRows rows({.allKinds = true, .comments = AwardComments::CatalogueKinds});  // empties the table
+//     rows.addScout(AwardKind::Bridge, 31, "Adams, Jo");
+#include <string>
+
+#include "advancement/award_kind.h"
+#include "platform/db/database.h"
+
+namespace quill {
+
+enum class AwardComments {
+    None,
+    OtherAwards,     // an other award's Comments, as stored
+    CatalogueKinds,  // a Try-It's, badge's or patch's Comments when it holds a text
+};
+
+struct AwardRowsStyle {
+    bool completedOnly = false;  // only awards and dated bridge slots whose status is "Complete"
+    bool allKinds = false;       // the kind code in Type, the kind's word after each award name
+    AwardComments comments = AwardComments::None;
+};
+
+// The kind code in rptAwards.Type ("1Bridge" ... "5OtherAward"), which also orders the kinds in the reports.
+std::string AwardKindCode(AwardKind kind);
+
+class AwardRows {
+  public:
+    // Opens QUILRY.MDB and empties rptAwards.
+    explicit AwardRows(AwardRowsStyle style);
+
+    // Adds the scout's rows of one kind, in the order the database returns them.
+    void addScout(AwardKind kind, long id, const std::string& name);
+
+  private:
+    void addBridges(long id, const std::string& name);
+    void write(AwardKind kind, long id, const std::string& name, const std::string& reqs,
+               const std::string& award, const runtime::Variant& date, const runtime::Variant& status);
+    bool commentsWritten(AwardKind kind, const std::string& comments) const;
+
+    AwardRowsStyle style_;
+    db::Database database_;
+    db::Recordset rows_;
+};
+
+}  // namespace quill

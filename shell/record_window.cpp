@@ -148,10 +148,13 @@ void RecordWindow::Save() {
         return;
     }
     runtime::CarryOn steps;
+    steps_.beforeStore();
     if (!steps.step([this] { controls_.rows.UpdateRecord(); })) {
+        steps_.storeFailed();
         ReportErrorEncountered(steps);
         return;
     }
+    steps_.afterStore(steps);
     LeaveEditMode();
     if (NewRecordFlag == 1) {
         // A row added since the rows were read stands last until they are read again.

@@ -59,6 +59,12 @@ struct RecordWindowSteps {
     std::function<bool()> entriesPass = [] { return true; };
     // What the window does itself as it enters (true) or leaves (false) edit mode, after the shared steps.
     std::function<void(bool editing)> modeShown = [](bool) {};
+    // The window's own part of Save's store: what it changes in the row just before the store (a returned
+    // loan empties its fields), what follows once the store worked (the loan goes into the history, never
+    // before), and what puts back what was typed when the store failed.
+    std::function<void()> beforeStore = [] {};
+    std::function<void(runtime::CarryOn& steps)> afterStore = [](runtime::CarryOn&) {};
+    std::function<void()> storeFailed = [] {};
 };
 
 class RecordWindow {

@@ -16,6 +16,8 @@
 #include "platform/db/database.h"
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
+#include "property/frmInventory.h"
+#include "property/frmLibrary.h"
 #include "shell/frmTroopInfo.h"
 #include "shell/record_window.h"
 #include "shell/shared_state.h"
@@ -132,6 +134,18 @@ const RecordWindowCase kRecordWindows[] = {
      ", 'General Fund', 'Mints', 1, 'Adams, Ann', 5",
      [] { return transactionParts(forms::Forms::Get<quill::frmFundRecScout>()); },
      [](const std::string& name) { typeTransaction(forms::Forms::Get<quill::frmFundRecScout>(), name); }},
+    {"frmInventory", "Inventory", "Name", "", "",
+     [] {
+         auto& w = forms::Forms::Get<quill::frmInventory>();
+         return partsOf(w, w.dcInventory, w.TroopName);
+     },
+     [](const std::string& name) { forms::Forms::Get<quill::frmInventory>().TroopName.userType(name); }},
+    {"frmLibrary", "Library", "Name", "", "",
+     [] {
+         auto& w = forms::Forms::Get<quill::frmLibrary>();
+         return partsOf(w, w.dcLibrary, w.BookName);
+     },
+     [](const std::string& name) { forms::Forms::Get<quill::frmLibrary>().BookName.userType(name); }},
 };
 
 class RecordWindows : public ::testing::TestWithParam<RecordWindowCase> {

@@ -86,6 +86,12 @@ const std::string kScoutVehicles =
 const std::string kAdultVehicles =
     "({adult - personal.id}=2 AND (({adult - personal.vtype1}<>'') OR ({adult - personal.vtype2}<>''))) OR "
     "({adult - personal.id}=1 AND (({adult - personal.vtype1}<>'') OR ({adult - personal.vtype2}<>'')))";
+// The troop information, inventory and library selections: every record but the last of the inventory and
+// the library; their lent-out and overdue forms on the print date.
+const std::string kTroops =
+    "{troop information.id}=1 OR {troop information.id}=2 OR {troop information.id}=3";
+const std::string kItems = "{Inventory.id}=1 OR {Inventory.id}=2 OR {Inventory.id}=3 OR {Inventory.id}=4";
+const std::string kBooks = "{library.id}=1 OR {library.id}=2 OR {library.id}=3";
 
 const std::string kTwoScouts = "{scout - personal.id}=1 OR {scout - personal.id}=2";
 
@@ -209,6 +215,45 @@ const std::vector<TemplateRun> kRuns = {
      {}},
     // The query results window: the listed names under the query's conditions.
     {"queryres", "queryres.rpt", "", {}, {"Query;Patrol = Daisy's \"Bees\", Birthday<1/1/2012;TRUE"}, "", {}},
+    // The report window's troop information, inventory and library reports, and the lending histories (one
+    // with a "Lent to" of two lines, one missing).
+    {"trpfull", "trpfull.rpt", kTroops, {}, {}, "", {}},
+    {"trpcheck", "trpcheck.rpt", kTroops, {}, {}, "", {}},
+    {"invfull", "invfull.rpt", kItems, {}, {}, "Inventory", {}},
+    {"invfull-lent-out",
+     "invfull.rpt",
+     "(" + kItems + ") AND ({Inventory.LentTo}<>'')",
+     {},
+     {},
+     "Inventory (Lent Out)",
+     {}},
+    {"invfull-overdue",
+     "invfull.rpt",
+     "(" + kItems + ") AND (Date (2026, 3, 5) > {Inventory.DateDue})",
+     {},
+     {},
+     "Inventory (Overdue)",
+     {}},
+    {"libfull", "libfull.rpt", kBooks, {}, {}, "Library", {}},
+    {"libfull-lent-out",
+     "libfull.rpt",
+     "(" + kBooks + ") AND ({Library.LentTo}<>'')",
+     {},
+     {},
+     "Library (Lent Out)",
+     {}},
+    {"libfull-overdue",
+     "libfull.rpt",
+     "(" + kBooks + ") AND (Date (2026, 3, 5) > {Library.DateDue})",
+     {},
+     {},
+     "Library (Overdue)",
+     {}},
+    {"invcheck", "invcheck.rpt", kItems, {}, {}, "", {}},
+    {"libcheck", "libcheck.rpt", kBooks, {}, {}, "", {}},
+    {"invhist", "invhist.rpt", "", {}, {}, "", {"inventhi.txt"}},
+    {"libhist", "libhist.rpt", "", {}, {}, "", {"librahis.txt"}},
+    {"invhist-missing", "invhist.rpt", "", {}, {}, "", {}},
 };
 
 std::string runName(const ::testing::TestParamInfo<TemplateRun>& run) {

@@ -33,6 +33,18 @@ frmFundraiser::frmFundraiser() : Form("frmFundraiser") {
     AccountMaint.Click = [this] { AccountMaint_Click(); };
     ItemMaint.Click = [this] { ItemMaint_Click(); };
     Help.Click = [this] { Help_Click(); };
+    GiveScoutAll.Click = [this] { GiveScoutAll_Click(); };
+    GiveStockAll.Click = [this] { GiveStockAll_Click(); };
+    ReceiveAll.Click = [this] { ReceiveAll_Click(); };
+    GiveScoutSelect.Click = [this] { GiveScoutSelect_Click(); };
+    GiveStockSelect.Click = [this] { GiveStockSelect_Click(); };
+    ReceiveSelect.Click = [this] { ReceiveSelect_Click(); };
+    ItemTotalsCurrent.Click = [this] { ItemTotalsCurrent_Click(); };
+    NameTotalsCurrent.Click = [this] { NameTotalsCurrent_Click(); };
+    StockQuantitiesCurrent.Click = [this] { StockQuantitiesCurrent_Click(); };
+    ItemTotalsSelect.Click = [this] { ItemTotalsSelect_Click(); };
+    NameTotalsSelect.Click = [this] { NameTotalsSelect_Click(); };
+    StockQuantitiesSelect.Click = [this] { StockQuantitiesSelect_Click(); };
 }
 
 // The window always opens with no fundraiser open, whatever was picked last.

@@ -61,6 +61,19 @@ class frmFundraiser : public forms::Form {
     void AccountMaint_Click();
     void ItemMaint_Click();
     void Help_Click();
+    // The reports (fundraiser_reports.cpp).
+    void GiveScoutAll_Click();
+    void GiveStockAll_Click();
+    void ReceiveAll_Click();
+    void GiveScoutSelect_Click();
+    void GiveStockSelect_Click();
+    void ReceiveSelect_Click();
+    void ItemTotalsCurrent_Click();
+    void NameTotalsCurrent_Click();
+    void StockQuantitiesCurrent_Click();
+    void ItemTotalsSelect_Click();
+    void NameTotalsSelect_Click();
+    void StockQuantitiesSelect_Click();
 
     // The fundraiser the picker opened here; "" while none is open.
     std::string OpenFundraiser() const;

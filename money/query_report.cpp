@@ -24,14 +24,17 @@ std::string IdFormula(const std::string& statement, const std::string& idField) 
     return formula;
 }
 
+void ShowQueryCancelled() {
+    shared().MsgAnswer = forms::MsgBox("You cancelled the query ('Close' was pressed instead of 'Run Query')",
+                                       forms::vbOKCancel, "Query Cancelled");
+}
+
 void RunQueryReport(const QueryReport& report) {
     ReportRun run;
     std::optional<std::string> statement;
     run.step([&] { statement = query::runQueryBuilder(report.queryKind); });
     if (!run.failed() && !statement) {
-        shared().MsgAnswer =
-            forms::MsgBox("You cancelled the query ('Close' was pressed instead of 'Run Query')",
-                          forms::vbOKCancel, "Query Cancelled");
+        ShowQueryCancelled();
     }
     std::string formula;
     if (statement && run.fill([&] { formula = IdFormula(*statement, report.idField); })) {

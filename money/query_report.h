@@ -23,6 +23,9 @@ struct QueryReport {
 
 void RunQueryReport(const QueryReport& report);
 
+// "You cancelled the query ('Close' was pressed instead of 'Run Query')", title "Query Cancelled".
+void ShowQueryCancelled();
+
 // "{t.id}=3 OR {t.id}=7": the IDs of the rows the statement returns, in its order; "" when it returns none.
 std::string IdFormula(const std::string& statement, const std::string& idField);
 

@@ -1,6 +1,7 @@
-// The ledger's two reports run from the ledger over an account of 200 transactions (two accounts listed,
-// amounts in tenths and fifths, a marked row, rows without a category) and written to PDF through the Qt
-// painter. QUILL_REPORT_PDF_DIR keeps the PDFs in that folder for a look.
+// The ledger's two reports over an account of 200 transactions (two accounts listed, amounts in tenths and
+// fifths, a marked row, rows without a category), and the fundraiser's six reports over a fundraiser of 40
+// scouts and 300 transactions, run from their windows and written to PDF through the Qt painter.
+// QUILL_REPORT_PDF_DIR keeps the PDFs in that folder for a look.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,12 +10,14 @@
 #include <string>
 
 #include "money/frmFinEntry.h"
+#include "money/frmFundraiser.h"
 #include "platform/db/database.h"
 #include "platform/forms/forms_registry.h"
 #include "platform/qt/report_painter.h"
 #include "platform/runtime/currency.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/files.h"
+#include "shell/frmSelectAccount.h"
 #include "shell/shared_state.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/support/sandbox.h"
@@ -60,6 +63,65 @@ TEST(FinancePdf, BothTemplatesOverTwoHundredTransactions) {
     forms::Forms::Show("frmFinEntry");
     auto& ledger = forms::Forms::Get<quill::frmFinEntry>();
     for (forms::MenuItem* item : {&ledger.AllAccounts, &ledger.CurrentAccount, &ledger.CatAllAccounts}) {
+        item->userClick();
+        const report::Preview& preview = sandbox.ui().previews().back();
+        const std::filesystem::path file = folder / (item->Name() + ".pdf");
+        ASSERT_TRUE(report::writePdf(*preview.document, QString::fromStdString(file.string()),
+                                     QString::fromStdString(preview.title)));
+        EXPECT_EQ(runtime::readWholeFile(file).substr(0, 5), "%PDF-");
+    }
+    EXPECT_TRUE(sandbox.ui().boxes().empty());
+}
+
+// 40 scouts; 150 rows given to them, 100 received back (money in tenths), 50 into stock, over four items.
+void addFundraiserTransactions(const std::string& fundraiser) {
+    const char* const items[] = {"Thin Mints", "Girl's Choice", "Caramel \"deLites\"", "Lemonades"};
+    db::Database database = db::OpenDatabase("QUILRY.MDB");
+    database.Execute("INSERT INTO [Fundraiser-Accounts] (Name) VALUES (?)", {fundraiser});
+    const auto scout = [](int i) {
+        return "Scout" + std::to_string(100 + i % 40) + ", Ann" + (i % 3 == 0 ? " M" : "");
+    };
+    for (int i = 0; i < 150; ++i) {
+        database.Execute(
+            "INSERT INTO [Fundraiser-GiveScout] (Account, DateGiveScout, Name, Item, Quantity, Marked) "
+            "VALUES (?, ?, ?, ?, ?, ?)",
+            {fundraiser, runtime::Variant(runtime::Date::fromYmd(2026, 1 + i % 3, 1 + i % 28)), scout(i),
+             std::string(items[i % 4]), 1 + i % 12, i == 5});
+    }
+    for (int i = 0; i < 100; ++i) {
+        database.Execute(
+            "INSERT INTO [Fundraiser-ReceiveScout] (Account, DateReceiveScout, Name, Item, Quantity, "
+            "AmountRecd) VALUES (?, ?, ?, ?, ?, ?)",
+            {fundraiser, runtime::Variant(runtime::Date::fromYmd(2026, 2 + i % 3, 1 + i % 28)), scout(i),
+             std::string(items[i % 4]), i % 2,
+             runtime::Variant(*runtime::Currency::parse(i % 2 == 0 ? "0.10" : "12.30"))});
+    }
+    for (int i = 0; i < 50; ++i) {
+        database.Execute(
+            "INSERT INTO [Fundraiser-GiveStock] (Account, DateGiveStock, Item, Quantity) VALUES (?, ?, ?, ?)",
+            {fundraiser, runtime::Variant(runtime::Date::fromYmd(2026, 1, 1 + i % 28)),
+             std::string(items[i % 4]), 24});
+    }
+    database.Close();
+    db::commitPendingWrites();
+}
+
+TEST(FinancePdf, TheFundraiserReportsOverFortyScoutsAndThreeHundredTransactions) {
+    qttest::application();
+    testsupport::Sandbox sandbox;
+    forms::Forms::Show("frmMainMenu");
+    addFundraiserTransactions("Girl's Cookie Sale");
+    const char* keep = std::getenv("QUILL_REPORT_PDF_DIR");
+    const std::filesystem::path folder = keep != nullptr ? std::filesystem::path(keep) : sandbox.folder();
+    std::filesystem::create_directories(folder);
+
+    forms::Forms::Show("frmFundraiser");
+    auto& fundraiser = forms::Forms::Get<quill::frmFundraiser>();
+    fundraiser.OpenFund.userClick();
+    forms::Forms::Get<quill::frmSelectAccount>().lstAccNames.userDblClick("Girl's Cookie Sale");
+    for (forms::MenuItem* item :
+         {&fundraiser.GiveScoutAll, &fundraiser.GiveStockAll, &fundraiser.ReceiveAll,
+          &fundraiser.ItemTotalsCurrent, &fundraiser.NameTotalsCurrent, &fundraiser.StockQuantitiesCurrent}) {
         item->userClick();
         const report::Preview& preview = sandbox.ui().previews().back();
         const std::filesystem::path file = folder / (item->Name() + ".pdf");

@@ -166,6 +166,44 @@ TEST_F(FundraiserReports, SelectedTotalsTakeTheFundraisersTheQueryNames) {
     EXPECT_EQ(sandbox.ui().previews().size(), 1U);
 }
 
+TEST_F(FundraiserReports, EverySelectItemRunsItsTemplateOverWhatItsQueryPicked) {
+    quill::frmFundraiser& w = window();
+    const auto itemIs = [](const char* item) {
+        return [item](quill::frmQuery& builder) {
+            builder.cmbQueryOn.userPick("Item");
+            builder.cmbQuantifier.userPick("=");
+            builder.cmbValue.userTypeOver(item);
+            builder.cmdAdd.userClick();
+            builder.cmdRunQuery.userClick();
+        };
+    };
+    const auto accountIs = [](quill::frmQuery& builder) {
+        builder.cmbQueryOn.userPick("Account");
+        builder.cmbQuantifier.userPick("=");
+        builder.cmbValue.userPick("Girl's Cookie Sale");
+        builder.cmdAdd.userClick();
+        builder.cmdRunQuery.userClick();
+    };
+    const struct {
+        forms::MenuItem& item;
+        std::function<void(quill::frmQuery&)> query;
+        const char* file;
+        std::size_t rows;
+    } cases[] = {
+        {w.GiveStockSelect, itemIs("Thin Mints"), "fragstoc.rpt", 1},
+        {w.ReceiveSelect, itemIs("Thin Mints"), "frarecei.rpt", 1},
+        {w.NameTotalsSelect, accountIs, "fundname.rpt", 3},
+        {w.StockQuantitiesSelect, accountIs, "fundstoc.rpt", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        withQuery(c.item, c.query);
+        EXPECT_EQ(lastRun().settings.fileName, c.file);
+        EXPECT_EQ(lastRun().rowsSelected, c.rows);
+    }
+    EXPECT_TRUE(boxes().empty());
+}
+
 TEST_F(FundraiserReports, AFillThatFailsLeavesFundQueryEmptyAndRunsNoReport) {
     window().ItemTotalsCurrent.userClick();
     ASSERT_EQ(fundQuery().size(), 3U);

@@ -13,6 +13,7 @@
 #include "shell/program_database_names.h"
 #include "shell/shared_state.h"
 #include "shell/window_sizing.h"
+#include "transfer/dos_record_readers.h"
 #include "transfer/import_exchange_records.h"
 #include "transfer/person_lists.h"
 #include "transfer/transfer_tables.h"
@@ -72,6 +73,9 @@ frmImport::frmImport() : Form("frmImport") {
     cmdImport.Click = [this] { cmdImport_Click(); };
     cmdClose.Click = [this] { cmdClose_Click(); };
     Exit.Click = [this] { Exit_Click(); };
+    Inventory.Click = [this] { Inventory_Click(); };
+    Library.Click = [this] { Library_Click(); };
+    TroopInfo.Click = [this] { TroopInfo_Click(); };
 }
 
 void frmImport::Form_Load() {
@@ -194,6 +198,43 @@ void frmImport::reportImportError(int number) {
         forms::vbOKCancel, "Import Error");
     FileName.SetText("");
     Label4.SetCaption("Import Error");
+}
+
+void frmImport::RunDosItem(const std::function<bool(const std::filesystem::path&)>& reader) {
+    Label4.SetVisible(false);
+    Label4.SetCaption("Now Importing......");
+    runtime::CarryOn trap;
+    trap.step([&] {
+        const std::string name = FileName.Text();
+        if (name.empty() || HoldsProgramDatabaseName(name)) {
+            ask("You have entered an invalid filename", forms::vbOKCancel, "Error Box");
+            FileName.SetText("");
+            return;
+        }
+        if (ask("Do you wish to continue with the import?", forms::vbYesNo, "Confirmation") != forms::vbYes) {
+            return;
+        }
+        Label4.SetVisible(true);
+        forms::DoEvents();
+        const bool read = reader(name);
+        Label4.SetCaption(read ? "Import Completed" : "Import Cancelled");
+        FileName.SetText("");
+    });
+    if (trap.failed()) {
+        reportImportError(trap.lastErrorNumber());
+    }
+}
+
+void frmImport::Inventory_Click() {
+    RunDosItem(ImportDosInventory);
+}
+
+void frmImport::Library_Click() {
+    RunDosItem(ImportDosLibrary);
+}
+
+void frmImport::TroopInfo_Click() {
+    RunDosItem(ImportDosTroopInfo);
 }
 
 void frmImport::cmdClose_Click() {

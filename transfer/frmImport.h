@@ -4,6 +4,9 @@
 // new IDs (ImportExchangeRecords). With "Quillery 2.0 (DOS) File" ticked the file is one of the older DOS
 // edition's, which cannot be listed; its readers hang off "Import" and the "Import (2.0)" menu. Opened
 // modeless from the main window's Utilities menu.
+#include <filesystem>
+#include <functional>
+
 #include "platform/forms/check_box.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/common_dialog.h"
@@ -56,8 +59,14 @@ class frmImport : public forms::Form {
     void cmdImport_Click();
     void cmdClose_Click();
     void Exit_Click();
+    void Inventory_Click();
+    void Library_Click();
+    void TroopInfo_Click();
 
   private:
+    // The frame of the "Import (2.0)" items: the name guard on the name as typed, the confirmation, then the
+    // reader over the named file. A reader answers false when it refused the file.
+    void RunDosItem(const std::function<bool(const std::filesystem::path&)>& reader);
     bool importNameAccepted();
     bool somethingSelected();
     void listPeopleOfFile();

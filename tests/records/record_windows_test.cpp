@@ -18,6 +18,7 @@
 #include "platform/forms/msgbox.h"
 #include "property/frmInventory.h"
 #include "property/frmLibrary.h"
+#include "reports/frmPermission.h"
 #include "shell/frmTroopInfo.h"
 #include "shell/record_window.h"
 #include "shell/shared_state.h"
@@ -108,6 +109,12 @@ const RecordWindowCase kRecordWindows[] = {
          w.FirstName.userType("Ann");
          w.LastName.userType(name);
      }},
+    {"frmPermission", "Permission", "Activity", "", "",
+     [] {
+         auto& w = forms::Forms::Get<quill::frmPermission>();
+         return partsOf(w, w.dcPermission, w.Activity);
+     },
+     [](const std::string& name) { forms::Forms::Get<quill::frmPermission>().Activity.userType(name); }},
     {"frmFinEntry", "Finance-Records", "finPayee", ", finAccount, finDepWith, finAmountD",
      ", 'General Fund', 'Deposit', 1",
      [] {

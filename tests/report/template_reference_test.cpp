@@ -246,6 +246,9 @@ const std::vector<TemplateRun> kRuns = {
      {},
      "Calendar Entries Between 03/05/2026 and 03/21/2026",
      {}},
+    // The permission slips for three scouts, with and without their medical details.
+    {"permiss-medical", "permiss.rpt", "", {}, {"medical;True;TRUE"}, "", {}},
+    {"permiss", "permiss.rpt", "", {}, {"medical;False;TRUE"}, "", {}},
     // The query results window: the listed names under the query's conditions.
     {"queryres", "queryres.rpt", "", {}, {"Query;Patrol = Daisy's \"Bees\", Birthday<1/1/2012;TRUE"}, "", {}},
     // The report window's troop information, inventory and library reports, and the lending histories (one

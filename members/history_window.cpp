@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "members/owner_rows.h"
 #include "members/person_lookups.h"
 #include "members/person_title.h"
 #include "platform/db/database.h"
@@ -9,10 +10,8 @@
 #include "platform/forms/control.h"
 #include "platform/forms/data_control.h"
 #include "platform/forms/db_grid.h"
-#include "platform/forms/msgbox.h"
 #include "platform/forms/text_box.h"
 #include "platform/runtime/carry_on.h"
-#include "platform/runtime/error.h"
 #include "shell/error_encountered.h"
 #include "shell/shared_state.h"
 #include "shell/window_sizing.h"
@@ -106,66 +105,15 @@ void HistoryWindow::Form_Unload(int& /*Cancel*/) {
 }
 
 void HistoryWindow::RefuseEntry(const std::string& message, const std::string& title, forms::Control& field) {
-    shared().MsgAnswer = forms::MsgBox(message, forms::vbOKOnly, title);
-    runtime::CarryOn steps;
-    steps.step([&field] { field.SetFocus(); });
-    ReportErrorEncountered(steps);
+    quill::RefuseEntry(message, title, field);
 }
 
 void HistoryWindow::AddRow(const std::vector<EntryText>& entries, const std::function<void()>& resetEntries) {
-    runtime::CarryOn steps;
-    if (steps.step([&] { StoreNewRow(entries); })) {
-        steps.step([this] { ReadRowsAgain(); });
-        steps.step(resetEntries);
-    }
-    ReportErrorEncountered(steps);
-}
-
-// Every value is worked out before the row is started; a row whose store fails is dropped, not left pending.
-void HistoryWindow::StoreNewRow(const std::vector<EntryText>& entries) {
-    forms::DataRecordset& rows = RowsControl().Recordset();
-    std::vector<std::pair<std::string, runtime::Variant>> values;
-    values.emplace_back("ID", ColumnValue(rows.Fields("ID"), OwnerID));
-    for (const EntryText& entry : entries) {
-        values.emplace_back(entry.field, ColumnValue(rows.Fields(entry.field), entry.text));
-    }
-    rows.AddNew();
-    try {
-        for (const auto& [field, value] : values) {
-            rows.Fields(field).setValue(value);
-        }
-        RowsControl().UpdateRecord();
-    } catch (...) {
-        if (rows.EditMode() != db::EditMode::None) {
-            rows.CancelUpdate();
-        }
-        throw;
-    }
-}
-
-void HistoryWindow::ReadRowsAgain() {
-    RowsControl().Refresh();
-    Grid().ReBind();
+    AddOwnerRow(RowsControl(), Grid(), OwnerID, entries, resetEntries);
 }
 
 void HistoryWindow::RemoveCurrentRow() {
-    runtime::CarryOn steps;
-    bool deleted = false;
-    steps.step([this, &deleted] {
-        forms::DataRecordset& rows = RowsControl().Recordset();
-        if (rows.isBOF() && rows.isEOF()) {
-            return;
-        }
-        shared().MsgAnswer = forms::MsgBox("Are You Sure?", forms::vbYesNo, "Delete");
-        if (shared().MsgAnswer == forms::vbYes) {
-            rows.Delete();
-            deleted = true;
-        }
-    });
-    if (deleted) {
-        steps.step([this] { ReadRowsAgain(); });
-    }
-    ReportErrorEncountered(steps);
+    RemoveCurrentOwnerRow(RowsControl(), Grid());
 }
 
 }  // namespace quill

@@ -72,10 +72,7 @@ class HistoryWindow : public forms::Form {
     // --- steps of the windows' handlers ---
     // An entry the Add needs is missing or wrong: the message (OK, no icon), the focus to the box at fault.
     void RefuseEntry(const std::string& message, const std::string& title, forms::Control& field);
-    // Adds one row for the owner from the entries (ID = OwnerID is added here). Every value is worked out for
-    // its column first; when one fails, or the store fails, nothing is added, the entry controls keep what
-    // was typed and the failure is reported. After a stored row the rows are read again, resetEntries runs
-    // and a failure of those steps is reported at the end.
+    // Adds one row for the owner from the entries (ID = OwnerID is added here); see AddOwnerRow.
     void AddRow(const std::vector<EntryText>& entries, const std::function<void()>& resetEntries);
     // Asks "Are You Sure?" and deletes the data control's current row; nothing at all when there are no rows.
     void RemoveCurrentRow();
@@ -85,8 +82,6 @@ class HistoryWindow : public forms::Form {
     void TakeOwner();
     void SelectOwnerRows();
     void FillPickList();
-    void ReadRowsAgain();
-    void StoreNewRow(const std::vector<EntryText>& entries);
 
     HistoryTable table_;
 };

@@ -48,13 +48,13 @@ int FillPass(db::Database& database, AwardKind kind, long scoutId, long awardId,
         if (dated.contains(n)) {
             continue;
         }
-        database.Execute(
-            "INSERT INTO [Scout - Requirements] (ScoutID, BadgeID, ReqID, BadgeType, DateEarned, Category) "
-            "VALUES (?, ?, ?, ?, ?, ?)",
-            {runtime::Variant(scoutId), runtime::Variant(awardId), runtime::Variant(n),
-             runtime::Variant(BadgeType(kind)), runtime::Variant(date),
-             runtime::Variant(category.value_or(""))},
-            db::FailOnError);
+        AddRequirementRow(database,
+                          {.scoutId = scoutId,
+                           .kind = kind,
+                           .badgeId = awardId,
+                           .reqId = n,
+                           .category = std::string(category.value_or(""))},
+                          date);
         ++added;
     }
     return added;

@@ -38,6 +38,15 @@ std::string RequirementTextsSelect(AwardKind kind, long awardId, std::optional<s
     return select + (kind == AwardKind::Patch ? " ORDER BY Category, ReqNum" : " ORDER BY ReqNum");
 }
 
+void AddRequirementRow(db::Database& database, const RequirementRowKey& key, runtime::Date date) {
+    database.Execute(
+        "INSERT INTO [Scout - Requirements] (ScoutID, BadgeID, ReqID, BadgeType, DateEarned, Category) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        {runtime::Variant(key.scoutId), runtime::Variant(key.badgeId), runtime::Variant(key.reqId),
+         runtime::Variant(BadgeType(key.kind)), runtime::Variant(date), runtime::Variant(key.category)},
+        db::FailOnError);
+}
+
 void DeleteAwardRequirementRows(db::Database& database, long scoutId, AwardKind kind, long badgeId) {
     database.Execute("DELETE * FROM [Scout - Requirements] WHERE (BadgeType=" + number(BadgeType(kind)) +
                          ") AND (ScoutID=" + number(scoutId) + ") AND (BadgeID=" + number(badgeId) + ")",

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "advancement/award_kind.h"
+#include "platform/runtime/date.h"
 
 namespace db {
 class Database;
@@ -34,6 +35,9 @@ std::string AwardRequirementRowsSelect(long scoutId, AwardKind kind, long badgeI
 // texts of all categories run by category, then number.
 std::string RequirementTextsSelect(AwardKind kind, long awardId,
                                    std::optional<std::string_view> category = std::nullopt);
+
+// Adds the row of that identity, dated.
+void AddRequirementRow(db::Database& database, const RequirementRowKey& key, runtime::Date date);
 
 // Deletes the scout's rows of one award, of every category.
 void DeleteAwardRequirementRows(db::Database& database, long scoutId, AwardKind kind, long badgeId);

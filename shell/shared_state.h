@@ -71,6 +71,8 @@ struct SharedState {
     std::string ReportSelection;       // the report selection formula, for the member information windows
     std::string GUAwardName;           // the award picked for the global update ("" for none)
     int GUAwardIndex = 0;              // its position in the picker's list
+    int UpdateBadgeType = 0;           // the global update's requirement award: 1 bridge ... 4 patch
+    int UpdateAwardID = 0;             // its bridge number 1 to 5 or catalogue ID
     bool CompletedAwardsOnly = false;  // the report window's award lists hold completed awards only
 };
 

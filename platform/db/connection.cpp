@@ -11,7 +11,6 @@ namespace db::detail {
 namespace {
 
 // Raised by CommitTrans and Rollback without BeginTrans.
-constexpr int kNoTransaction = 3034;
 
 // How long a statement waits for another program's lock on the file before it reports 3051.
 constexpr int kBusyTimeoutMs = 2000;
@@ -130,7 +129,7 @@ void Connection::beginExplicit() {
 
 void Connection::commitExplicit() {
     if (explicitDepth_ == 0) {
-        runtime::raise(kNoTransaction,
+        runtime::raise(runtime::err::NoTransaction,
                        "You tried to commit or rollback without first beginning a transaction.");
     }
     exec("RELEASE " + explicitSavepoint(explicitDepth_));
@@ -139,7 +138,7 @@ void Connection::commitExplicit() {
 
 void Connection::rollbackExplicit() {
     if (explicitDepth_ == 0) {
-        runtime::raise(kNoTransaction,
+        runtime::raise(runtime::err::NoTransaction,
                        "You tried to commit or rollback without first beginning a transaction.");
     }
     const std::string name = explicitSavepoint(explicitDepth_);

@@ -41,11 +41,10 @@ bool Database::isOpen() const {
 }
 
 // Raised for a table-type set asked of a SELECT.
-constexpr int kInvalidOperation = 3219;
 
 Recordset Database::OpenRecordset(std::string_view source, RecordsetType type) {
     if (type == RecordsetType::Table && detail::isSelectText(source)) {
-        runtime::raise(kInvalidOperation, "Invalid operation.");
+        runtime::raise(runtime::err::InvalidOperation);
     }
     return OpenRecordset(source, std::vector<runtime::Variant>{});
 }

@@ -21,7 +21,6 @@ namespace {
 using Parameters = std::vector<runtime::Variant>;
 
 // Raised for an IN 'file' on a statement form that never carries one.
-constexpr int kNotSupported = 3251;
 
 long runSql(Connection& connection, const std::string& sql, const Parameters& parameters) {
     connection.beginWrite();
@@ -176,7 +175,7 @@ long onTargetFile(Connection& connection, const TranslatedStatement& statement, 
 long plainStatement(Connection& connection, const TranslatedStatement& statement,
                     const Parameters& parameters, bool failOnError) {
     if (!statement.externalFile.empty()) {
-        runtime::raise(kNotSupported, "Operation is not supported for this type of object.");
+        runtime::raise(runtime::err::OperationNotSupported);
     }
     if (!failOnError) {
         return runSql(connection, skippingKeyViolations(statement.sqlite), parameters);

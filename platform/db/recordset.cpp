@@ -18,8 +18,6 @@ using runtime::Variant;
 
 namespace {
 
-constexpr int kNotSupported = 3251;
-
 [[noreturn]] void noCurrentRecord() {
     runtime::raise(runtime::err::NoCurrentRecord);
 }
@@ -119,7 +117,7 @@ void updatePending(detail::Connection& connection, RecordsetState& state, std::i
 std::unordered_set<std::int64_t> matchingRowids(detail::Connection& connection, const RecordsetState& state,
                                                 std::string_view criterion) {
     if (!state.isUpdatable()) {
-        runtime::raise(kNotSupported, "Operation is not supported for this type of object.");
+        runtime::raise(runtime::err::OperationNotSupported);
     }
     const std::string condition = translateCondition(criterion);
     std::unique_ptr<detail::Statement> query;

@@ -16,7 +16,6 @@
 namespace db::detail {
 namespace {
 
-constexpr int kInvalidOperation = 3219;
 // The name of the key column an updatable set's SELECT leads with.
 constexpr const char* kKeyColumn = "quill_key";
 
@@ -133,7 +132,7 @@ bool prepares(Connection& connection, const std::string& sql) {
 void defineFromSelect(Connection& connection, RecordsetState& state) {
     const TranslatedStatement statement = translateStatement(state.source);
     if (statement.kind != StatementKind::Select) {
-        runtime::raise(kInvalidOperation, "Invalid operation.");
+        runtime::raise(runtime::err::InvalidOperation);
     }
     const std::vector<ColumnOrigin> origins = columnOrigins(Statement(connection.handle(), statement.sqlite));
     LayoutCache layouts(connection);

@@ -60,7 +60,6 @@ int numberForConstraint(int extendedCode, std::string_view message) {
 }  // namespace
 
 // Used when nothing more specific applies; the description then carries SQLite's own text.
-constexpr int kGeneralDatabaseError = 3000;
 
 int errorNumberFor(sqlite3* connection, int resultCode) {
     const int extended = connection != nullptr ? sqlite3_extended_errcode(connection) : resultCode;
@@ -92,7 +91,7 @@ void raiseSqliteError(sqlite3* connection, int resultCode) {
         runtime::raise(number);
     }
     std::string message = connection != nullptr ? sqlite3_errmsg(connection) : sqlite3_errstr(resultCode);
-    runtime::raise(kGeneralDatabaseError, message);
+    runtime::raise(runtime::err::GeneralDatabaseError, message);
 }
 
 void checkSqlite(sqlite3* connection, int resultCode) {

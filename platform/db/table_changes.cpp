@@ -11,7 +11,6 @@ namespace {
 
 // Raised for a change SQLite cannot make to a table that exists (an AutoNumber added later, a definition
 // without fields).
-constexpr int kInvalidOperation = 3219;
 
 // A column default lives in the table's CREATE text. SQLite documents rewriting that text in place for
 // changes that leave the stored rows as they are, such as a new default; the schema version is raised so
@@ -42,7 +41,7 @@ void rewriteTableDefinition(Connection& connection, const TableLayout& layout) {
 
 void createTable(Connection& connection, std::string_view schema, const TableLayout& layout) {
     if (layout.fields.empty()) {
-        runtime::raise(kInvalidOperation, "A table needs at least one field.");
+        runtime::raise(runtime::err::InvalidOperation, "A table needs at least one field.");
     }
     connection.exec(createTableSql(schema, layout));
     for (const FieldDef& field : layout.fields) {
@@ -57,7 +56,8 @@ void createTable(Connection& connection, std::string_view schema, const TableLay
 
 void addField(Connection& connection, const TableLayout& layout, const FieldDef& field) {
     if (field.isAutoNumber()) {
-        runtime::raise(kInvalidOperation, "An AutoNumber field can only be defined with its table.");
+        runtime::raise(runtime::err::InvalidOperation,
+                       "An AutoNumber field can only be defined with its table.");
     }
     connection.exec("ALTER TABLE " + qualifiedName("main", layout.name) + " ADD COLUMN " +
                     columnDefinition(field));

@@ -15,8 +15,6 @@ using detail::TableDefState;
 
 namespace {
 
-constexpr int kInvalidOperation = 3219;
-
 template <class Item>
 Item itemAt(const std::vector<Item>& items, int index) {
     if (index < 0 || index >= static_cast<int>(items.size())) {
@@ -62,7 +60,7 @@ int FieldDef::Size() const {
 // Type, size and attributes of a field in a file are fixed.
 static void requireNotInFile(const std::shared_ptr<TableDefState>& table) {
     if (table != nullptr && table->isAttached()) {
-        runtime::raise(kInvalidOperation, "Invalid operation.");
+        runtime::raise(runtime::err::InvalidOperation);
     }
 }
 

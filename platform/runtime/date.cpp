@@ -55,16 +55,19 @@ Date fromValidYmd(int year, int month, int day) {
     return Date::fromSerial(static_cast<int>(daysFromCivil(year, month, day) - kSerialZero));
 }
 
-// Reads 1 to maxDigits digits at the start of s and advances past them.
+// Reads 1 to maxDigits digits at the start of s and advances past them. The digits are counted before any is
+// taken, so a long run of digits is refused rather than overflowing.
 std::optional<int> takeNumber(std::string_view& s, std::size_t maxDigits) {
     std::size_t length = 0;
-    int value = 0;
     while (length < s.size() && s[length] >= '0' && s[length] <= '9') {
-        value = value * 10 + (s[length] - '0');
         ++length;
     }
     if (length == 0 || length > maxDigits) {
         return std::nullopt;
+    }
+    int value = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        value = value * 10 + (s[i] - '0');
     }
     s.remove_prefix(length);
     return value;

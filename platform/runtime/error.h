@@ -23,12 +23,14 @@ inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int CancelPressed = 32755;  // a file dialog asked to report Cancel as an error
 
 // Database engine
+inline constexpr int GeneralDatabaseError = 3000;  // SQLite failed in a way no other number names
 inline constexpr int UpdateWithoutAddNew = 3020;
 inline constexpr int NoCurrentRecord = 3021;
 inline constexpr int DuplicateKey = 3022;
 inline constexpr int DbFileNotFound = 3024;
 inline constexpr int ReadOnlySet = 3027;
 inline constexpr int TableExists = 3010;
+inline constexpr int NoTransaction = 3034;
 inline constexpr int NotAValidPath = 3044;
 inline constexpr int FileLocked = 3051;
 inline constexpr int TooFewParameters = 3061;
@@ -41,6 +43,8 @@ inline constexpr int FieldTooSmall = 3163;
 inline constexpr int FieldNotUpdatable = 3164;
 inline constexpr int RecordDeleted = 3167;
 inline constexpr int FieldDefinedTwice = 3191;
+inline constexpr int InvalidOperation = 3219;
+inline constexpr int OperationNotSupported = 3251;
 inline constexpr int DatabaseExists = 3204;
 inline constexpr int ItemNotFound = 3265;
 inline constexpr int IndexExists = 3284;

@@ -3,6 +3,9 @@
 # ("platform/db/recordset.h").
 set(QUILL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
                    -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+if(QUILL_WARNINGS_AS_ERRORS)
+  list(APPEND QUILL_WARNINGS -Werror)
+endif()
 
 function(quill_module name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})

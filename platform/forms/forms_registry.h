@@ -4,8 +4,8 @@
 // needs neither its header nor its library:
 //     QUILL_REGISTER_FORM(frmPositions)      // in frmPositions.cpp
 //     forms::Forms::Show("frmPositions", forms::vbModal);
-// A static library drops object files nothing refers to: link the libraries whose windows are only opened by
-// name as whole archives (CMake: $<LINK_LIBRARY:WHOLE_ARCHIVE,...>).
+// A static library drops object files nothing refers to: the window libraries are linked whole (CMake:
+// quill_test does it, a program calls quill_link_windows_whole).
 #include <functional>
 #include <memory>
 #include <string>

@@ -15,6 +15,9 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// Aggregate deduction is C++20, but not every compiler has it yet (clang 14 lacks it).
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // A number kind as exact ten-thousandths (every kind but Double fits).
 std::int64_t exactTenThousandths(const Variant& v) {

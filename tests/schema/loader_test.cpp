@@ -65,6 +65,7 @@ struct BadFile {
     const char* name;
     const char* text;
     const char* messagePart;
+    friend void PrintTo(const BadFile& file, std::ostream* out) { *out << file.label; }
 };
 
 class LoaderFailureTest : public LoaderTest, public ::testing::WithParamInterface<BadFile> {};

@@ -23,6 +23,10 @@ struct SizingCase {
     bool saveWindowSize;
     double height;
     double width;
+    friend void PrintTo(const SizingCase& c, std::ostream* out) {
+        *out << c.screenWidthPx << "x" << c.screenHeightPx << " stored " << c.stored.value_or("nothing")
+             << (c.saveWindowSize ? "" : " not kept");
+    }
 };
 
 class MainMenuSizing : public MainMenuTest, public ::testing::WithParamInterface<SizingCase> {};

@@ -127,8 +127,9 @@ TEST_F(PickerTest, TroopPickMakesItCurrentInTheMainWindowAndTheSettingsFile) {
 TEST_F(PickerTest, ImportPicksOnlySetTheActiveAccount) {
     const std::pair<int, const char*> picks[] = {{4, "Bob's Fund"}, {5, "Candy Sale"}};
     for (const auto& [mode, name] : picks) {
-        ui().onModal<frmSelectAccount>(
-            "frmSelectAccount", [name](frmSelectAccount& picker) { picker.lstAccNames.userDblClick(name); });
+        ui().onModal<frmSelectAccount>("frmSelectAccount", [account = name](frmSelectAccount& picker) {
+            picker.lstAccNames.userDblClick(account);
+        });
         shared().AccountListMode = mode;
         forms::runUserAction([] { forms::Forms::Show("frmSelectAccount", forms::vbModal); });
 

@@ -17,7 +17,7 @@ namespace {
 
 // The windows other windows open by name that are not part of the program yet. When one is built, it leaves
 // this list.
-const std::set<std::string> kNotBuiltYet = {"frmGUAdvancement", "frmGlobalUpdate", "frmScoutService"};
+const std::set<std::string> kNotBuiltYet = {};
 
 // Every "frm..." text in the sources of the window folders: window classes, the names windows are opened by,
 // and the Go sections' windows.

@@ -28,7 +28,7 @@ class ServiceTab {
   public:
     ServiceTab(forms::Form* window, forms::TabControl& tabs, int page, const ServiceTabSpec& spec);
 
-    // --- controls (named as the spec names them) ---
+    // --- controls (named by the tab's description) ---
     forms::DataControl rows;
     forms::DBGrid grid;
     forms::CommandButton add;
@@ -52,7 +52,7 @@ class ServiceTab {
     void ResetEntries();
 
     const ServiceTabSpec& spec_;
-    std::vector<std::unique_ptr<forms::Label>> labels_;  // by entry, as the spec lists them
+    std::vector<std::unique_ptr<forms::Label>> labels_;  // one per entry, in the description's order
     std::vector<std::unique_ptr<forms::TextBox>> boxes_;
 };
 

@@ -13,6 +13,7 @@
 #include "shell/program_database_names.h"
 #include "shell/shared_state.h"
 #include "shell/window_sizing.h"
+#include "transfer/dos_person_readers.h"
 #include "transfer/dos_record_readers.h"
 #include "transfer/import_exchange_records.h"
 #include "transfer/person_lists.h"
@@ -144,16 +145,17 @@ void frmImport::cmdDeselectAll_Click() {
 void frmImport::cmdImport_Click() {
     Label4.SetVisible(false);
     Label4.SetCaption("Now Importing......");
-    // The DOS edition's files are read by their own readers, which this window does not hand over to yet.
-    if (chkQY20.Value() == forms::vbChecked) {
-        return;
-    }
+    const bool dosFile = chkQY20.Value() == forms::vbChecked;
     runtime::CarryOn trap;
-    trap.step([this] {
-        if (importNameAccepted() && somethingSelected() &&
+    trap.step([&] {
+        if (importNameAccepted() && (dosFile || somethingSelected()) &&
             ask("Do you wish to continue with the import?", forms::vbYesNo, "Confirmation") == forms::vbYes) {
-            runImportExchangeRecords();
-            Label4.SetCaption("Import Completed");
+            if (dosFile) {
+                Label4.SetCaption(runDosPeopleImport() ? "Import Completed" : "Import Cancelled");
+            } else {
+                runImportExchangeRecords();
+                Label4.SetCaption("Import Completed");
+            }
             FileName.SetText("");
         }
     });
@@ -190,6 +192,20 @@ void frmImport::runImportExchangeRecords() {
     Label4.SetVisible(true);
     forms::DoEvents();
     ImportExchangeRecords(*this);
+}
+
+bool frmImport::runDosPeopleImport() {
+    Label4.SetVisible(true);
+    forms::DoEvents();
+    const int kind =
+        ask("Is this a scout import?\r(Choose YES for Scout Import; Choose NO for Adult Import, "
+            "Choose CANCEL to Quit)?",
+            forms::vbYesNoCancel, "Import Type");
+    if (kind == forms::vbCancel) {
+        return false;
+    }
+    const std::string name = FileName.Text();
+    return kind == forms::vbYes ? ImportDosScouts(name) : ImportDosAdults(name);
 }
 
 void frmImport::reportImportError(int number) {

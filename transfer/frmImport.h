@@ -71,6 +71,8 @@ class frmImport : public forms::Form {
     bool somethingSelected();
     void listPeopleOfFile();
     void runImportExchangeRecords();
+    // The kind question, then the scout or adult reader; false when cancelled or the file was refused.
+    bool runDosPeopleImport();
     void reportImportError(int number);
 
     bool running_ = false;

@@ -5,19 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/transfer/dos_file_bytes.h"
 #include "tests/transfer/transfer_fixture.h"
 
 namespace transfertest {
 namespace {
-
-// A file's lines as the DOS edition wrote them: code page 1252 bytes, each line ended by CR LF.
-std::string dosLines(const std::vector<std::string>& lines, const std::string& end = "\r\n") {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line + end;
-    }
-    return bytes;
-}
 
 const std::string kInventory = dosLines({"QYDOS1-TROOPINVENTORY", "2",
                                          // an item out on loan: no valid return date

@@ -1,9 +1,11 @@
-// Fills the QUILRY.MDB of the folder given with the sample troop (tools/sample.sh makes the folder).
+// Fills the QUILRY.MDB of the folder given with the sample troop and writes its notepad and lending histories
+// (tools/sample.sh makes the folder).
 #include <cstdio>
 #include <filesystem>
 
 #include "platform/db/database.h"
 #include "platform/runtime/error.h"
+#include "tools/sample/sample_files.h"
 #include "tools/sample/sample_troop.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
         sample::fillSampleTroop(database);
         database.Close();
         db::commitPendingWrites();
+        sample::writeSampleFiles();
     } catch (const runtime::RuntimeError& error) {
         std::fprintf(stderr, "cannot fill the sample troop: error %d %s\n", error.number(),
                      error.description().c_str());

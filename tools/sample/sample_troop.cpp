@@ -20,6 +20,7 @@ using Columns = std::vector<std::pair<std::string, Variant>>;
 
 constexpr int kGirls = 30;
 constexpr int kAdults = 10;
+constexpr int kCampOutAfterTuesday = 11;  // the Saturday of the week after the next meeting
 
 constexpr std::array<std::string_view, kGirls> kGirlFirstNames{
     "Abigail", "Maya",   "Sophia", "Emma",    "Olivia", "Grace", "Chloe",  "Lily",    "Hannah", "Zoe",
@@ -54,6 +55,7 @@ class Filler {
         finance();
         fundraiser();
         calendar();
+        permissionSlip();
         inventoryAndLibrary();
     }
 
@@ -167,6 +169,13 @@ class Filler {
                         {"Inactive", girl == kGirls - 1}};
         for (auto& column : address(girl)) {
             columns.push_back(std::move(column));
+        }
+        if (girl % 5 == 1) {  // some families drive to outings
+            columns.emplace_back("VType1", girl % 2 == 0 ? "SUV" : "Minivan");
+            columns.emplace_back("VCapacity1", girl % 2 == 0 ? 5.0 : 7.0);
+            columns.emplace_back("VInsCo1", "Prairie State Insurance");
+            columns.emplace_back("VInsAmt1", "$300,000");
+            columns.emplace_back("VLicense1", "MN " + std::to_string(731 + girl) + " GRL");
         }
         const std::array<const char*, 4> levels{"RegDaisy", "RegBrownie", "RegJunior", "RegCadette"};
         const int level = age < 7 ? 0 : age < 9 ? 1 : age < 12 ? 2 : 3;
@@ -405,14 +414,19 @@ class Filler {
         }
     }
 
+    // The troop meets on Tuesdays; the one of this week, or today when it is Tuesday.
+    Date nextTuesday() const {
+        const int toTuesday = (3 - today_.weekday() + 7) % 7;
+        return Date::fromSerial(today_.serial() + toTuesday);
+    }
+
     void calendarEntry(const Date& date, const std::string& entry, bool alarm = false) {
         add("Calendar", {{"caldate", date}, {"entry", entry}, {"alarm", alarm}});
     }
 
     // Meetings each Tuesday of the last two months and the next one, and the year's events.
     void calendar() {
-        const int toTuesday = (3 - today_.weekday() + 7) % 7;
-        const Date nextTuesday = Date::fromSerial(today_.serial() + toTuesday);
+        const Date nextTuesday = this->nextTuesday();
         for (int week = -8; week <= 4; ++week) {
             const Date meeting = Date::fromSerial(nextTuesday.serial() + 7 * week);
             const bool special = week == 1;
@@ -422,11 +436,35 @@ class Filler {
                           special);
         }
         calendarEntry(Date::fromSerial(nextTuesday.serial() + 3), "Leaders' planning evening, 7:00 PM");
-        calendarEntry(Date::fromSerial(nextTuesday.serial() + 11),
+        calendarEntry(Date::fromSerial(nextTuesday.serial() + kCampOutAfterTuesday),
                       "Camp-out at Camp Lakeview\r\nDepart 9:00 AM");
         calendarEntry(monthsAgo(5, 12), "World Thinking Day");
         calendarEntry(monthsAgo(6, 20), "Cookie pick-up at the council office");
         calendarEntry(monthsAgo(-1, 14), "Service Unit bridging ceremony");
+    }
+
+    // The slip for the camp-out the calendar announces, and the troop's standing text for every slip.
+    void permissionSlip() {
+        const Date campOut = Date::fromSerial(nextTuesday().serial() + kCampOutAfterTuesday);
+        add("Permission", {{"Activity", "Camp-out at Camp Lakeview"},
+                           {"DateFrom", campOut},
+                           {"DateTo", Date::fromSerial(campOut.serial() + 1)},
+                           {"Destination", "Camp Lakeview, 2100 Lake Road, Annandale"},
+                           {"DepartureFrom", "St. Anne's Parish Hall"},
+                           {"DepartureTime", "9:00 AM"},
+                           {"ReturnTo", "St. Anne's Parish Hall"},
+                           {"ReturnTime", "3:00 PM Sunday"},
+                           {"Adults", "Karen Baker, Denise Evans, Laura Hughes"},
+                           {"Cost", "$35.00"},
+                           {"MoneyFor", "cabin, meals and craft supplies"},
+                           {"Equipment", "Sleeping bag, pillow, flashlight, warm clothes, mess kit"},
+                           {"EmergencyAdult", "Michelle Jensen"},
+                           {"EmergencyPhone", "(763) 555-0150"},
+                           {"LeaderPhone", "(763) 555-0141"}});
+        add("PermissionInfoSection",
+            {{"Info",
+              "Please return this slip with payment by the meeting before the trip.\r\n"
+              "Girls must bring their own medications, labelled with their names."}});
     }
 
     void loanRow(const std::string& table, const Columns& item, int number) {

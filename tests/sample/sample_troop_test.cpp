@@ -9,7 +9,9 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/files.h"
 #include "tests/support/sandbox.h"
+#include "tools/sample/sample_files.h"
 
 namespace {
 
@@ -62,6 +64,8 @@ TEST_F(SampleTroop, EveryRecordKindHasRowsOfTheSampleTroop) {
         {"Fundraiser-Items", 4},
         {"Inventory", 8},
         {"Library", 8},
+        {"Permission", 1},
+        {"PermissionInfoSection", 1},
     };
     for (const auto& [table, rows] : expected) {
         EXPECT_EQ(count(std::string("SELECT * FROM [") + table + "]"), rows) << table;
@@ -74,6 +78,7 @@ TEST_F(SampleTroop, EveryRecordKindHasRowsOfTheSampleTroop) {
     EXPECT_GT(count("SELECT * FROM Calendar WHERE caldate > #3/1/2026#"), 0) << "coming meetings";
     EXPECT_GT(count("SELECT * FROM Library WHERE LentTo <> '' AND DateDue < #3/1/2026#"), 0)
         << "an overdue loan";
+    EXPECT_GT(count("SELECT * FROM [Scout - Personal] WHERE VType1 <> ''"), 0) << "a family with a car";
 }
 
 TEST_F(SampleTroop, EveryAwardAndDatedRequirementIsOneOfTheCatalogue) {
@@ -95,6 +100,21 @@ TEST_F(SampleTroop, EveryAwardAndDatedRequirementIsOneOfTheCatalogue) {
     EXPECT_GT(dated.size(), 30u);
     for (const std::string& requirement : dated) {
         EXPECT_TRUE(catalogue.contains(requirement)) << requirement;
+    }
+}
+
+TEST_F(SampleTroop, TheFilesBesideTheDatabaseAreWrittenWhereMissingAndLeftAloneOtherwise) {
+    runtime::writeWholeFile(sandbox.file("notes.txt"), "my own notes\r\n");
+    sample::writeSampleFiles();
+    EXPECT_EQ(runtime::readWholeFile(sandbox.file("notes.txt")), "my own notes\r\n");
+    for (const auto& [file, records] : {std::pair{"inventhi.txt", 3}, {"librahis.txt", 2}}) {
+        const std::string history = runtime::readWholeFile(sandbox.file(file));
+        std::size_t items = 0;
+        for (std::size_t at = history.find("\r\nItem: "); at != std::string::npos;
+             at = history.find("\r\nItem: ", at + 1)) {
+            ++items;
+        }
+        EXPECT_EQ(items, static_cast<std::size_t>(records)) << file;
     }
 }
 

@@ -9,14 +9,18 @@
 #include "platform/forms/forms_registry.h"
 #include "shell/shared_state.h"
 #include "tests/members/person_fixture.h"
+#include "tests/support/stored_rows.h"
+#include "tests/support/table_rows.h"
 
 namespace advancementtest {
 
+using testsupport::addRow;
+using testsupport::execute;
+using testsupport::rows;
+
 class AdvancementTest : public persontest::PersonWindowTest {
   protected:
-    AdvancementTest() {
-        scout = addScout("Ann", "Lee", {{"MiddleName", "Marie"}});
-    }
+    AdvancementTest() { scout = addScout("Ann", "Lee", {{"MiddleName", "Marie"}}); }
 
     // The scout window on the scout, then her advancement window, editable or not.
     quill::frmAdvancement& openAdvancement(bool editing) {

@@ -18,6 +18,9 @@ using quill::AwardKind;
 using quill::AwardTab;
 using quill::frmAdvancement;
 using quill::shared;
+using testsupport::addRow;
+using testsupport::execute;
+using testsupport::rows;
 
 using Advancement = AdvancementTest;
 

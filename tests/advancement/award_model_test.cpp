@@ -15,6 +15,8 @@
 namespace {
 
 using quill::AwardKind;
+using testsupport::addRow;
+using testsupport::rows;
 
 class AwardModelTest : public advancementtest::AdvancementTest {
   protected:

@@ -17,6 +17,9 @@ namespace {
 using advancementtest::AdvancementTest;
 using quill::frmLists;
 using quill::shared;
+using testsupport::addRow;
+using testsupport::execute;
+using testsupport::rows;
 
 class ListManagement : public AdvancementTest {
   protected:

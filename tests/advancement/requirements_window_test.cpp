@@ -17,6 +17,8 @@ using advancementtest::AdvancementTest;
 using quill::AwardKind;
 using quill::frmReqs;
 using quill::shared;
+using testsupport::addRow;
+using testsupport::rows;
 
 class Requirements : public AdvancementTest {
   protected:

@@ -12,19 +12,13 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/text_box.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/table_rows.h"
 
 namespace {
 
 using forms::Forms;
 
-void execute(const std::vector<std::string>& statements) {
-    db::Database database = db::OpenDatabase("QUILRY.MDB");
-    for (const std::string& sql : statements) {
-        database.Execute(sql);
-    }
-    database.Close();
-    db::commitPendingWrites();
-}
+using testsupport::execute;
 
 long countRows(const std::string& sql) {
     db::Database database = db::OpenDatabase("QUILRY.MDB");
@@ -70,13 +64,15 @@ class frmDues : public forms::Form {
 class DataBound : public ::testing::Test {
   protected:
     DataBound() {
-        execute(
-            {"INSERT INTO [Scout - Dues] (ID, DateDues, CheckNum, Amount) VALUES (5, #1/15/2024#, '101', "
-             "12.5)",
-             "INSERT INTO [Scout - Dues] (ID, DateDues, CheckNum, Amount) VALUES (5, #2/15/2024#, '102', 7)",
-             "INSERT INTO [Scout - Dues] (ID, DateDues, CheckNum, Amount) VALUES (6, #3/15/2024#, '103', 1)",
-             "INSERT INTO [Finance-Accounts] (Name) VALUES ('General Fund')",
-             "INSERT INTO [Finance-Accounts] (Name) VALUES ('Camp')"});
+        for (const char* sql :
+             {"INSERT INTO [Scout - Dues] (ID, DateDues, CheckNum, Amount) VALUES (5, #1/15/2024#, '101', "
+              "12.5)",
+              "INSERT INTO [Scout - Dues] (ID, DateDues, CheckNum, Amount) VALUES (5, #2/15/2024#, '102', 7)",
+              "INSERT INTO [Scout - Dues] (ID, DateDues, CheckNum, Amount) VALUES (6, #3/15/2024#, '103', 1)",
+              "INSERT INTO [Finance-Accounts] (Name) VALUES ('General Fund')",
+              "INSERT INTO [Finance-Accounts] (Name) VALUES ('Camp')"}) {
+            execute(sql);
+        }
     }
     frmDues& window() {
         auto& w = Forms::Get<frmDues>();
@@ -150,7 +146,7 @@ TEST_F(DataBound, DataBoundListsFillFromTheirRowSourceAndKeepTheSelectionOnRefil
     EXPECT_EQ(w.events, (std::vector<std::string>{"list Click Camp", "list DblClick"}));
     EXPECT_EQ(w.dcAccounts.currentRow(), 0);  // picking does not move the row source
 
-    execute({"INSERT INTO [Finance-Accounts] (Name) VALUES ('Awards')"});
+    execute("INSERT INTO [Finance-Accounts] (Name) VALUES ('Awards')");
     w.dcAccounts.Refresh();
     EXPECT_EQ(w.lstAccNames.ListCount(), 3);
     EXPECT_EQ(w.lstAccNames.Text(), "Camp");

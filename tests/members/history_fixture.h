@@ -13,14 +13,18 @@
 
 #include "members/frmAdultInfo.h"
 #include "members/frmScoutInfo.h"
-#include "platform/db/database.h"
 #include "platform/forms/forms_registry.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/variant.h"
 #include "shell/shared_state.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/stored_rows.h"
+#include "tests/support/table_rows.h"
 
 namespace historytest {
+
+using testsupport::execute;
+using testsupport::rows;
 
 inline constexpr const char* kToday = "03/05/2026";
 
@@ -43,39 +47,15 @@ class HistoryTest : public ::testing::Test {
         std::string middle;
         std::string last;
     };
-    long addPerson(const std::string& table, const Names& names) {
-        db::Database database = db::OpenDatabase("QUILRY.MDB");
-        database.Execute(
-            "INSERT INTO [" + table +
-                "] (Troop, FirstName, MiddleName, LastName, PhyName, PhyPhone, Allergies, OtherInfo) "
-                "VALUES ('Troop 12', ?, ?, ?, 'Dr. Hale', '555-0100', 'Peanuts', 'Wears glasses')",
-            {names.first, names.middle, names.last});
-        const long id = static_cast<long>(database.lastInsertedId());
-        database.Close();
-        db::commitPendingWrites();
-        return id;
-    }
-    static void execute(const std::string& sql, const std::vector<runtime::Variant>& parameters = {}) {
-        db::Database database = db::OpenDatabase("QUILRY.MDB");
-        database.Execute(sql, parameters);
-        database.Close();
-        db::commitPendingWrites();
-    }
-    // Each row of the SELECT as its fields' texts joined by "|" (Null and "" both show as nothing).
-    static std::vector<std::string> rows(const std::string& select) {
-        db::Database database = db::OpenDatabase("QUILRY.MDB");
-        db::Recordset set = database.OpenRecordset(select);
-        std::vector<std::string> texts;
-        for (; !set.isEOF(); set.MoveNext()) {
-            std::string row;
-            for (int i = 0; i < set.FieldCount(); ++i) {
-                row += (i == 0 ? "" : "|") + set.Fields(i).text();
-            }
-            texts.push_back(row);
-        }
-        set.Close();
-        database.Close();
-        return texts;
+    static long addPerson(const std::string& table, const Names& names) {
+        return testsupport::addRow(table, {{"Troop", "Troop 12"},
+                                           {"FirstName", names.first},
+                                           {"MiddleName", names.middle},
+                                           {"LastName", names.last},
+                                           {"PhyName", "Dr. Hale"},
+                                           {"PhyPhone", "555-0100"},
+                                           {"Allergies", "Peanuts"},
+                                           {"OtherInfo", "Wears glasses"}});
     }
     static std::vector<std::string> pickList(const std::string& table) {
         return rows("SELECT Name FROM " + table);

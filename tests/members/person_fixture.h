@@ -10,7 +10,6 @@
 
 #include "members/frmAdultInfo.h"
 #include "members/frmScoutInfo.h"
-#include "platform/db/database.h"
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/screen.h"
@@ -18,11 +17,15 @@
 #include "platform/runtime/variant.h"
 #include "shell/shared_state.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/stored_rows.h"
 #include "tests/support/table_rows.h"
 
 namespace persontest {
 
-using Columns = testsupport::Columns;
+using testsupport::addRow;
+using testsupport::Columns;
+using testsupport::execute;
+using testsupport::rows;
 
 // A window that a Go section opens when the real one is not part of this build: it only lets a test see what
 // the person window handed over.
@@ -50,10 +53,6 @@ class PersonWindowTest : public ::testing::Test {
     testsupport::HeadlessBackend& ui() { return sandbox.ui(); }
 
     // --- the database ---
-    // Adds a row of the given columns; gives its ID.
-    static long addRow(const std::string& table, const Columns& columns) {
-        return testsupport::addRow(table, columns);
-    }
     static long addScout(const std::string& first, const std::string& last, Columns more = {}) {
         more.insert(more.begin(), {{"Troop", "Troop 12"}, {"FirstName", first}, {"LastName", last}});
         return addRow("Scout - Personal", more);
@@ -62,33 +61,11 @@ class PersonWindowTest : public ::testing::Test {
         more.insert(more.begin(), {{"Troop", "Troop 12"}, {"FirstName", first}, {"LastName", last}});
         return addRow("Adult - Personal", more);
     }
-    static void execute(const std::string& sql, const std::vector<runtime::Variant>& parameters = {}) {
-        db::Database database = db::OpenDatabase("QUILRY.MDB");
-        database.Execute(sql, parameters);
-        database.Close();
-        db::commitPendingWrites();
-    }
     // The address defaults of new people.
     static void setAddressDefaults(const std::string& city, const std::string& state, const std::string& zip,
                                    const std::string& areaCode) {
         execute("UPDATE CityStateZipAreaCode SET City = ?, State = ?, ZipCode = ?, AreaCode = ?",
                 {city, state, zip, areaCode});
-    }
-    // Each row of the SELECT as its fields' texts joined by "|".
-    static std::vector<std::string> rows(const std::string& select) {
-        db::Database database = db::OpenDatabase("QUILRY.MDB");
-        db::Recordset set = database.OpenRecordset(select);
-        std::vector<std::string> texts;
-        for (; !set.isEOF(); set.MoveNext()) {
-            std::string row;
-            for (int i = 0; i < set.FieldCount(); ++i) {
-                row += (i == 0 ? "" : "|") + set.Fields(i).text();
-            }
-            texts.push_back(row);
-        }
-        set.Close();
-        database.Close();
-        return texts;
     }
     // One stored column of one person, as a bound text box would show it.
     static std::string stored(const std::string& table, long id, const std::string& column) {

@@ -19,8 +19,13 @@
 #include "shell/settings_file.h"
 #include "shell/shared_state.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/stored_rows.h"
+#include "tests/support/table_rows.h"
 
 namespace updatetest {
+
+using testsupport::execute;
+using testsupport::rows;
 
 inline constexpr long kKnots = 9001;   // badge, requirements 1 to 5
 inline constexpr long kColors = 9002;  // Try-It, requirements 1, 2 and 4
@@ -57,42 +62,15 @@ class GlobalUpdateTest : public ::testing::Test {
 
     testsupport::HeadlessBackend& ui() { return sandbox.ui(); }
 
-    static void execute(const std::string& sql, const std::vector<runtime::Variant>& parameters = {}) {
-        db::Database database = db::OpenDatabase("QUILRY.MDB");
-        database.Execute(sql, parameters);
-        database.Close();
-        db::commitPendingWrites();
-    }
-    // Each row of the SELECT as its fields' texts joined by "|".
-    static std::vector<std::string> rows(const std::string& select) {
-        db::Database database = db::OpenDatabase("QUILRY.MDB");
-        db::Recordset set = database.OpenRecordset(select);
-        std::vector<std::string> texts;
-        for (; !set.isEOF(); set.MoveNext()) {
-            std::string row;
-            for (int i = 0; i < set.FieldCount(); ++i) {
-                row += (i == 0 ? "" : "|") + set.Fields(i).text();
-            }
-            texts.push_back(row);
-        }
-        set.Close();
-        database.Close();
-        return texts;
-    }
     static long addPerson(const std::string& table, const std::string& first, const std::string& middle,
                           const std::string& last, const std::string& troop, const std::string& patrol,
                           const std::string& grade, bool inactive) {
-        db::Database database = db::OpenDatabase("QUILRY.MDB");
-        const bool scout = table == "Scout - Personal";
-        database.Execute(
-            "INSERT INTO [" + table + "] (FirstName, MiddleName, LastName, Troop, Patrol, Inactive" +
-                (scout ? ", Grade" : "") + ") VALUES (?, ?, ?, ?, ?, ?" + (scout ? ", ?" : "") + ")",
-            scout ? std::vector<runtime::Variant>{first, middle, last, troop, patrol, inactive, grade}
-                  : std::vector<runtime::Variant>{first, middle, last, troop, patrol, inactive});
-        const long id = static_cast<long>(database.lastInsertedId());
-        database.Close();
-        db::commitPendingWrites();
-        return id;
+        testsupport::Columns columns = {{"FirstName", first}, {"MiddleName", middle}, {"LastName", last},
+                                        {"Troop", troop},     {"Patrol", patrol},     {"Inactive", inactive}};
+        if (table == "Scout - Personal") {
+            columns.emplace_back("Grade", grade);
+        }
+        return testsupport::addRow(table, columns);
     }
     static void addCatalogue() {
         execute("INSERT INTO Badges (ID, Name) VALUES (?, 'Zz Knots')", {kKnots});
@@ -168,13 +146,7 @@ class GlobalUpdateTest : public ::testing::Test {
         ui().expectBox("Are you sure you wish to perform the global update?", "Confirmation", forms::vbYes);
         w.cmdStart.userClick();
     }
-    std::vector<std::string> boxes() {
-        std::vector<std::string> shown;
-        for (const auto& box : sandbox.ui().boxes()) {
-            shown.push_back(box.prompt + " / " + box.title);
-        }
-        return shown;
-    }
+    std::vector<std::string> boxes() { return sandbox.ui().boxTexts(); }
 
     testsupport::Sandbox sandbox;
     long ann = 0, beth = 0, cara = 0, dana = 0, eve = 0, mary = 0, pat = 0;

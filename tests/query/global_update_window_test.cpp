@@ -215,7 +215,7 @@ TEST_F(GlobalUpdateWindow, AnAwardNameNoCatalogueEntryHasListsNoRequirements) {
     ui().onModal<frmGUAdvancement>("frmGUAdvancement", [](frmGUAdvancement& p) {
         p.cmbAward.userPick("Proficiency Badges");
         p.lstAwards.userClick("Zz Knots");
-        GlobalUpdateTest::execute("UPDATE Badges SET Name = 'Zz Knots 2' WHERE ID = 9001");
+        testsupport::execute("UPDATE Badges SET Name = 'Zz Knots 2' WHERE ID = 9001");
         p.cmdClose.userClick();
     });
     w.cmbType.userPick("Requirement");

@@ -3,7 +3,6 @@
 // list, the no-current-row fallback of Modify, and the size memory. A window built on the record-window piece
 // joins the table with one row.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <functional>
 #include <string>
@@ -13,7 +12,6 @@
 #include "members/frmScoutInfo.h"
 #include "money/frmFinEntry.h"
 #include "money/fund_transaction_window.h"
-#include "platform/db/database.h"
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
 #include "property/frmInventory.h"
@@ -22,9 +20,16 @@
 #include "shell/frmTroopInfo.h"
 #include "shell/record_window.h"
 #include "shell/shared_state.h"
+#include "tests/support/plain_sqlite.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/stored_rows.h"
+#include "tests/support/table_rows.h"
 
 namespace {
+
+using testsupport::column;
+using testsupport::execute;
+using testsupport::runOnFile;
 
 // What a test reaches of a loaded record window.
 struct RecordWindowUnderTest {
@@ -166,38 +171,6 @@ class RecordWindows : public ::testing::TestWithParam<RecordWindowCase> {
         quill::shared().ScreenHeightPx = 600;
         addRow("Adams");
         addRow("Brown");
-    }
-
-    static void execute(const std::string& sql) {
-        db::Database database = db::OpenDatabase("QUILRY.MDB");
-        database.Execute(sql);
-        database.Close();
-        db::commitPendingWrites();
-    }
-
-    static std::vector<std::string> column(const std::string& select) {
-        db::Database database = db::OpenDatabase("QUILRY.MDB");
-        db::Recordset rows = database.OpenRecordset(select);
-        std::vector<std::string> texts;
-        for (; !rows.isEOF(); rows.MoveNext()) {
-            texts.push_back(rows.Fields(0).text());
-        }
-        rows.Close();
-        database.Close();
-        return texts;
-    }
-
-    // Runs SQLite's own SQL on the file through a connection of its own (a trigger, which the dialect has
-    // not).
-    void runOnFile(const std::string& sql) const {
-        db::commitPendingWrites();
-        sqlite3* file = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(sandbox.file("QUILRY.MDB").string().c_str(), &file, SQLITE_OPEN_READWRITE,
-                                  nullptr),
-                  SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(file, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(file);
-        sqlite3_close(file);
     }
 
     void addRow(const std::string& name) const {

@@ -12,9 +12,12 @@
 #include "reports/frmReports.h"
 #include "shell/shared_state.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/stored_rows.h"
 #include "tests/support/table_rows.h"
 
 namespace reportstest {
+
+using testsupport::execute;
 
 struct Person {
     std::string last;
@@ -39,13 +42,6 @@ class ReportWindowTest : public ::testing::Test {
 
     testsupport::HeadlessBackend& ui() { return sandbox.ui(); }
 
-    static void execute(const std::string& sql, const std::vector<runtime::Variant>& values = {}) {
-        db::Database database = db::OpenDatabase("QUILRY.MDB");
-        database.Execute(sql, values);
-        database.Close();
-        db::commitPendingWrites();
-    }
-
     // Adds a scout (table "Scout - Personal") or adult and returns its ID.
     static long addPerson(const Person& p, const std::string& table = "Scout - Personal") {
         return testsupport::addRow(table, {{"LastName", p.last},
@@ -58,19 +54,9 @@ class ReportWindowTest : public ::testing::Test {
                                            {"HomePhone", p.homePhone}});
     }
 
+    // The report work tables tell a field left Null from one filled with "": Null reads "<null>".
     static std::vector<std::string> rows(const std::string& select) {
-        db::Database database = db::OpenDatabase("QUILRY.MDB");
-        db::Recordset set = database.OpenRecordset(select);
-        std::vector<std::string> texts;
-        for (; !set.isEOF(); set.MoveNext()) {
-            std::string line;
-            for (int i = 0; i < set.FieldCount(); ++i) {
-                const runtime::Variant value = set.Fields(i).Value();
-                line += (i > 0 ? "|" : "") + (value.isNull() ? std::string("<null>") : set.Fields(i).text());
-            }
-            texts.push_back(line);
-        }
-        return texts;
+        return testsupport::rowsIn("QUILRY.MDB", select, {}, testsupport::NullShown::Marked);
     }
 
     static quill::frmReports& openWindow(int mode) {

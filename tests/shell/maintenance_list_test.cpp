@@ -17,6 +17,9 @@ namespace {
 
 using quill::frmMaintenance;
 using quill::shared;
+using testsupport::column;
+using testsupport::execute;
+using testsupport::runOnFile;
 
 class MaintenanceTest : public picktest::NamedListTest {
   protected:

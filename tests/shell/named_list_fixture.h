@@ -4,10 +4,8 @@
 // trigger that makes a statement fail, and stand-ins for the windows these windows touch by class name while
 // the program has none of its own (the finance ledger, the fundraiser window).
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,9 +14,16 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/menu.h"
 #include "platform/runtime/variant.h"
+#include "tests/support/plain_sqlite.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/stored_rows.h"
+#include "tests/support/table_rows.h"
 
 namespace picktest {
+
+using testsupport::column;
+using testsupport::execute;
+using testsupport::runOnFile;
 
 class StandInLedger : public forms::Form {
   public:
@@ -70,50 +75,9 @@ class NamedListTest : public ::testing::Test {
 
     testsupport::HeadlessBackend& ui() { return sandbox.ui(); }
 
-    // An action statement with '?' placeholders bound to the values.
-    static void execute(const std::string& sql, const std::vector<runtime::Variant>& values = {}) {
-        db::Database database = db::OpenDatabase("QUILRY.MDB");
-        database.Execute(sql, values);
-        database.Close();
-        db::commitPendingWrites();
-    }
-
     static void addNames(const std::string& table, const std::vector<std::string>& names) {
         for (const std::string& name : names) {
             execute("INSERT INTO [" + table + "] (Name) VALUES (?)", {name});
-        }
-    }
-
-    // The first column of every row of a SELECT, as text.
-    static std::vector<std::string> column(const std::string& select,
-                                           const std::vector<runtime::Variant>& values = {}) {
-        db::Database database = db::OpenDatabase("QUILRY.MDB");
-        db::Recordset rows = database.OpenRecordset(select, values);
-        std::vector<std::string> texts;
-        for (; !rows.isEOF(); rows.MoveNext()) {
-            texts.push_back(rows.Fields(0).text());
-        }
-        rows.Close();
-        database.Close();
-        return texts;
-    }
-
-    // Runs SQLite's own SQL on the sandbox's database file, beside the program's connection.
-    void runOnFile(const std::string& sql) {
-        db::commitPendingWrites();
-        sqlite3* file = nullptr;
-        const std::string path = sandbox.file("QUILRY.MDB").string();
-        if (sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            sqlite3_close(file);
-            throw std::runtime_error("cannot open " + path);
-        }
-        char* message = nullptr;
-        const int result = sqlite3_exec(file, sql.c_str(), nullptr, nullptr, &message);
-        const std::string why = message != nullptr ? message : "";
-        sqlite3_free(message);
-        sqlite3_close(file);
-        if (result != SQLITE_OK) {
-            throw std::runtime_error(why);
         }
     }
 

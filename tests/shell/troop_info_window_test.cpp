@@ -17,6 +17,9 @@ namespace {
 
 using quill::frmTroopInfo;
 using quill::shared;
+using testsupport::column;
+using testsupport::execute;
+using testsupport::runOnFile;
 
 class TroopInfoTest : public picktest::NamedListTest {
   protected:

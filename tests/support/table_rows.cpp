@@ -4,7 +4,7 @@
 
 namespace testsupport {
 
-long addRow(const std::string& table, const Columns& columns) {
+long addRow(const std::filesystem::path& file, const std::string& table, const Columns& columns) {
     std::string names;
     std::string marks;
     std::vector<runtime::Variant> values;
@@ -13,12 +13,23 @@ long addRow(const std::string& table, const Columns& columns) {
         marks += marks.empty() ? "?" : ", ?";
         values.push_back(value);
     }
-    db::Database database = db::OpenDatabase("QUILRY.MDB");
+    db::Database database = db::OpenDatabase(file.string());
     database.Execute("INSERT INTO [" + table + "] (" + names + ") VALUES (" + marks + ")", values);
     const long id = static_cast<long>(database.lastInsertedId());
     database.Close();
     db::commitPendingWrites();
     return id;
+}
+
+long addRow(const std::string& table, const Columns& columns) {
+    return addRow("QUILRY.MDB", table, columns);
+}
+
+void execute(const std::string& sql, const std::vector<runtime::Variant>& values) {
+    db::Database database = db::OpenDatabase("QUILRY.MDB");
+    database.Execute(sql, values);
+    database.Close();
+    db::commitPendingWrites();
 }
 
 }  // namespace testsupport

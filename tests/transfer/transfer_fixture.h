@@ -18,48 +18,20 @@
 #include "platform/runtime/variant.h"
 #include "shell/shared_state.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/stored_rows.h"
+#include "tests/support/table_rows.h"
 #include "transfer/frmExport.h"
 #include "transfer/frmImport.h"
 
 namespace transfertest {
 
-using Columns = std::vector<std::pair<std::string, runtime::Variant>>;
+using testsupport::addRow;
+using testsupport::Columns;
 
-// Adds a row of the given columns to the table of a database file; gives its ID.
-inline long addRow(const std::filesystem::path& file, const std::string& table, const Columns& columns) {
-    std::string names;
-    std::string marks;
-    std::vector<runtime::Variant> values;
-    for (const auto& [name, value] : columns) {
-        names += (names.empty() ? "" : ", ") + name;
-        marks += marks.empty() ? "?" : ", ?";
-        values.push_back(value);
-    }
-    db::Database database = db::OpenDatabase(file.string());
-    database.Execute("INSERT INTO [" + table + "] (" + names + ") VALUES (" + marks + ")", values);
-    const long id = static_cast<long>(database.lastInsertedId());
-    database.Close();
-    db::commitPendingWrites();
-    return id;
-}
-
-// Each row of the SELECT as its fields' texts joined by "|", Null shown as "<null>".
+// Each row of the SELECT on a database file, Null shown as "<null>": a transfer must keep Null apart from "".
 inline std::vector<std::string> rows(const std::filesystem::path& file, const std::string& select,
                                      const std::vector<runtime::Variant>& values = {}) {
-    db::Database database = db::OpenDatabase(file.string());
-    db::Recordset set = database.OpenRecordset(select, values);
-    std::vector<std::string> texts;
-    for (; !set.isEOF(); set.MoveNext()) {
-        std::string row;
-        for (int i = 0; i < set.FieldCount(); ++i) {
-            const runtime::Variant value = set.Fields(i).Value();
-            row += (i == 0 ? "" : "|") + (value.isNull() ? std::string("<null>") : set.Fields(i).text());
-        }
-        texts.push_back(row);
-    }
-    set.Close();
-    database.Close();
-    return texts;
+    return testsupport::rowsIn(file, select, values, testsupport::NullShown::Marked);
 }
 
 class TransferTest : public ::testing::Test {
@@ -152,13 +124,7 @@ class TransferTest : public ::testing::Test {
         return window;
     }
     // The message boxes shown so far as "prompt / title".
-    std::vector<std::string> boxes() {
-        std::vector<std::string> shown;
-        for (const auto& box : sandbox.ui().boxes()) {
-            shown.push_back(box.prompt + " / " + box.title);
-        }
-        return shown;
-    }
+    std::vector<std::string> boxes() { return sandbox.ui().boxTexts(); }
     template <class List>
     static std::vector<std::string> entriesOf(const List& list) {
         std::vector<std::string> entries;

@@ -23,6 +23,14 @@ bool Forms::IsRegistered(const std::string& className) {
     return factories().count(className) != 0;
 }
 
+std::vector<std::string> Forms::RegisteredNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : factories()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 Form* Forms::Find(const std::string& className) {
     for (const auto& form : detail::program().loaded) {
         if (form->ClassName() == className) {

@@ -49,6 +49,8 @@ class Forms {
 
     static void Register(const std::string& className, Factory factory);
     static bool IsRegistered(const std::string& className);
+    // The class names of every registered window, in alphabetical order.
+    static std::vector<std::string> RegisteredNames();
 
   private:
     static void load(std::unique_ptr<Form> form);

@@ -1,6 +1,6 @@
 // The walk over the program's ways between windows, with every window library linked: each main-window
 // command and each Go entry of the person windows opens the window it names, modal or modeless as it should.
-// A named window that is not part of the program yet opens nothing.
+// That every name a window is opened by is a registered window is windows_by_name_test's part.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,11 +31,6 @@ class WindowWalk : public shelltest::MainMenuTest {
         const std::size_t modalsBefore = ui().modalShows().size();
         step();
         const forms::Form* window = forms::Forms::Find(opening.window);
-        if (!forms::Forms::IsRegistered(opening.window)) {
-            EXPECT_EQ(window, nullptr);
-            EXPECT_EQ(ui().modalShows().size(), modalsBefore);
-            return;
-        }
         if (opening.shows == Shows::Modal) {
             EXPECT_TRUE(shownModal);
         } else {

@@ -76,6 +76,8 @@ TEST_F(SampleTroop, EveryRecordKindHasRowsOfTheSampleTroop) {
     }
     EXPECT_GT(count("SELECT * FROM [Finance-Records] WHERE finDate < #4/1/2025#"), 0);
     EXPECT_GT(count("SELECT * FROM Calendar WHERE caldate > #3/1/2026#"), 0) << "coming meetings";
+    EXPECT_GT(count("SELECT * FROM Calendar WHERE alarm = True AND caldate <= #3/1/2026#"), 0)
+        << "an alarm due when the program starts";
     EXPECT_GT(count("SELECT * FROM Library WHERE LentTo <> '' AND DateDue < #3/1/2026#"), 0)
         << "an overdue loan";
     EXPECT_GT(count("SELECT * FROM [Scout - Personal] WHERE VType1 <> ''"), 0) << "a family with a car";

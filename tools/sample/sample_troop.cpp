@@ -424,12 +424,13 @@ class Filler {
         add("Calendar", {{"caldate", date}, {"entry", entry}, {"alarm", alarm}});
     }
 
-    // Meetings each Tuesday of the last two months and the next one, and the year's events.
+    // Meetings each Tuesday of the last two months and the next one, and the year's events. Last week's
+    // meeting carries the alarm, so the alarm window has one due when the program starts.
     void calendar() {
         const Date nextTuesday = this->nextTuesday();
         for (int week = -8; week <= 4; ++week) {
             const Date meeting = Date::fromSerial(nextTuesday.serial() + 7 * week);
-            const bool special = week == 1;
+            const bool special = week == -1;
             calendarEntry(meeting,
                           special ? "Troop meeting 6:30 PM\r\nBring permission slips for the camp-out"
                                   : "Troop meeting 6:30 PM",

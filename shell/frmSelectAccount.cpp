@@ -117,6 +117,7 @@ void frmSelectAccount::Form_Load() {
     runtime::CarryOn steps;
     steps.step([this] { sizeWindowOnLoad(*this); });
     ListMode = shared().AccountListMode;
+    shared().AccountPicked = false;
     if (const auto list = namedListOfMode(ListMode)) {
         const PickerTexts texts = pickerTexts(*list);
         SetCaption(texts.title);
@@ -133,6 +134,7 @@ void frmSelectAccount::lstAccNames_DblClick() {
         return;
     }
     runtime::CarryOn steps;
+    shared().AccountPicked = true;
     if (picksAnAccount(ListMode)) {
         shared().ActiveAccount = name;
     }

@@ -6,6 +6,8 @@
 //     3 fundraiser: ActiveAccount, and the fundraiser window opens the fundraiser (menus and caption);
 //     4, 5 an import's account or fundraiser: ActiveAccount only, for the import that waits for it.
 // The window keeps the mode it loaded with, so its list and the action of a pick always belong together.
+// AccountPicked tells whoever waits for the picker whether a name was picked: Cancel and the close box leave
+// it False.
 #include "platform/forms/command_button.h"
 #include "platform/forms/data_control.h"
 #include "platform/forms/db_list.h"

@@ -51,6 +51,7 @@ struct SharedState {
     int AccountListMode = 0;      // picker and maintenance: 1 finance accounts, 2 troops, 3 fundraisers,
                                   // 4 and 5 import targets; list management: the list shown first (1 or 6)
     std::string ActiveAccount;    // the finance account or fundraiser picked last
+    bool AccountPicked = false;   // the picker closed by a pick, not by Cancel or its close box
     int FindCaller = 0;           // find dialog opener: 1 ledger, 2 give to scout, 3 give to stock,
                                   // 4 receive from scout
 

@@ -50,7 +50,7 @@ std::vector<std::string> splitLines(const std::string& bytes) {
 DosFile::DosFile(const std::filesystem::path& file) : lines_(splitLines(runtime::readWholeFile(file))) {}
 
 std::string DosFile::line() {
-    if (next_ >= lines_.size()) {
+    if (atEnd()) {
         runtime::raise(runtime::err::InputPastEndOfFile);
     }
     return lines_[next_++];

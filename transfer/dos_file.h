@@ -28,6 +28,8 @@ class DosFile {
     bool refusesTag(const std::string& tag, const std::string& refusal);
     // Reads the count line: its number, 0 for a count below 1; 13 when it is not a number.
     int count();
+    // No line is left: the trailing name lists of some kinds run to the end of the file.
+    bool atEnd() const { return next_ >= lines_.size(); }
 
   private:
     std::vector<std::string> lines_;

@@ -10,9 +10,11 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/strings.h"
 #include "shell/error_encountered.h"
+#include "shell/named_lists.h"
 #include "shell/program_database_names.h"
 #include "shell/shared_state.h"
 #include "shell/window_sizing.h"
+#include "transfer/dos_money_readers.h"
 #include "transfer/dos_person_readers.h"
 #include "transfer/dos_record_readers.h"
 #include "transfer/import_exchange_records.h"
@@ -28,6 +30,13 @@ namespace {
 int ask(const std::string& prompt, int buttons, const std::string& title) {
     shared().MsgAnswer = forms::MsgBox(prompt, buttons, title);
     return shared().MsgAnswer;
+}
+
+// Shows the picker of finance accounts or fundraisers; whether a name was picked (it is in ActiveAccount).
+bool accountPicked(int accountListMode) {
+    shared().AccountListMode = accountListMode;
+    forms::Forms::Show("frmSelectAccount", forms::vbModal);
+    return shared().AccountPicked;
 }
 
 void listPeople(db::Database& file, PersonKind kind, forms::ListBox& list) {
@@ -74,6 +83,8 @@ frmImport::frmImport() : Form("frmImport") {
     cmdImport.Click = [this] { cmdImport_Click(); };
     cmdClose.Click = [this] { cmdClose_Click(); };
     Exit.Click = [this] { Exit_Click(); };
+    Finance.Click = [this] { Finance_Click(); };
+    Fundraiser.Click = [this] { Fundraiser_Click(); };
     Inventory.Click = [this] { Inventory_Click(); };
     Library.Click = [this] { Library_Click(); };
     TroopInfo.Click = [this] { TroopInfo_Click(); };
@@ -216,7 +227,8 @@ void frmImport::reportImportError(int number) {
     Label4.SetCaption("Import Error");
 }
 
-void frmImport::RunDosItem(const std::function<bool(const std::filesystem::path&)>& reader) {
+void frmImport::RunDosItem(const std::function<bool(const std::filesystem::path&)>& reader,
+                           std::optional<int> accountListMode) {
     Label4.SetVisible(false);
     Label4.SetCaption("Now Importing......");
     runtime::CarryOn trap;
@@ -230,15 +242,36 @@ void frmImport::RunDosItem(const std::function<bool(const std::filesystem::path&
         if (ask("Do you wish to continue with the import?", forms::vbYesNo, "Confirmation") != forms::vbYes) {
             return;
         }
+        // Without a pick there is no account to file the rows under.
+        if (accountListMode && !accountPicked(*accountListMode)) {
+            endDosItem("Import Cancelled");
+            return;
+        }
         Label4.SetVisible(true);
         forms::DoEvents();
-        const bool read = reader(name);
-        Label4.SetCaption(read ? "Import Completed" : "Import Cancelled");
-        FileName.SetText("");
+        endDosItem(reader(name) ? "Import Completed" : "Import Cancelled");
     });
     if (trap.failed()) {
         reportImportError(trap.lastErrorNumber());
     }
+}
+
+void frmImport::endDosItem(const std::string& outcome) {
+    Label4.SetVisible(true);
+    Label4.SetCaption(outcome);
+    FileName.SetText("");
+}
+
+void frmImport::Finance_Click() {
+    RunDosItem(
+        [](const std::filesystem::path& file) { return ImportDosFinance(file, shared().ActiveAccount); },
+        FinanceImportMode);
+}
+
+void frmImport::Fundraiser_Click() {
+    RunDosItem(
+        [](const std::filesystem::path& file) { return ImportDosFundraiser(file, shared().ActiveAccount); },
+        FundraiserImportMode);
 }
 
 void frmImport::Inventory_Click() {

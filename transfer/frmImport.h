@@ -6,6 +6,8 @@
 // modeless from the main window's Utilities menu.
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/forms/check_box.h"
 #include "platform/forms/command_button.h"
@@ -59,14 +61,19 @@ class frmImport : public forms::Form {
     void cmdImport_Click();
     void cmdClose_Click();
     void Exit_Click();
+    void Finance_Click();
+    void Fundraiser_Click();
     void Inventory_Click();
     void Library_Click();
     void TroopInfo_Click();
 
   private:
-    // The frame of the "Import (2.0)" items: the name guard on the name as typed, the confirmation, then the
-    // reader over the named file. A reader answers false when it refused the file.
-    void RunDosItem(const std::function<bool(const std::filesystem::path&)>& reader);
+    // The frame of the "Import (2.0)" items: the name guard on the name as typed, the confirmation, for the
+    // money kinds the pick of the account or fundraiser (AccountListMode), then the reader over the named
+    // file. A reader answers false when it refused the file or the user cancelled it.
+    void RunDosItem(const std::function<bool(const std::filesystem::path&)>& reader,
+                    std::optional<int> accountListMode = std::nullopt);
+    void endDosItem(const std::string& outcome);
     bool importNameAccepted();
     bool somethingSelected();
     void listPeopleOfFile();

@@ -134,6 +134,7 @@ TEST_F(PickerTest, ImportPicksOnlySetTheActiveAccount) {
         forms::runUserAction([] { forms::Forms::Show("frmSelectAccount", forms::vbModal); });
 
         EXPECT_EQ(shared().ActiveAccount, name);
+        EXPECT_TRUE(shared().AccountPicked) << "the import goes on";
         EXPECT_EQ(forms::Forms::Find<frmSelectAccount>(), nullptr);
     }
     EXPECT_EQ(shared().CurrentTroop, "Troop 12");
@@ -186,8 +187,12 @@ TEST_F(PickerTest, CancelAndTheCloseBoxChangeNothing) {
     forms::Forms::Show("frmFundraiser");
     const std::string mainCaption = forms::Forms::Get("frmMainMenu").Caption();
 
+    shared().AccountPicked = true;  // left from an earlier pick
     openPicker(3).cmdCancel.userClick();
+    EXPECT_FALSE(shared().AccountPicked);
+    shared().AccountPicked = true;
     openPicker(2).userClose();
+    EXPECT_FALSE(shared().AccountPicked);
 
     EXPECT_EQ(forms::Forms::Find<frmSelectAccount>(), nullptr);
     EXPECT_EQ(shared().ActiveAccount, "General Fund");

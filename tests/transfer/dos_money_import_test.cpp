@@ -6,19 +6,11 @@
 #include <vector>
 
 #include "shell/frmSelectAccount.h"
+#include "tests/transfer/dos_file_bytes.h"
 #include "tests/transfer/transfer_fixture.h"
 
 namespace transfertest {
 namespace {
-
-// A file's lines as the DOS edition wrote them: code page 1252 bytes, each line ended by CR LF.
-std::string dosLines(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line + "\r\n";
-    }
-    return bytes;
-}
 
 const std::string kFinance =
     dosLines({"QYDOS1-FINANCE", "3",

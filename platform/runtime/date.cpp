@@ -19,7 +19,7 @@ struct Ymd {
 };
 
 // Days since 1/1/1970 of a proleptic Gregorian date (H. Hinnant's days_from_civil).
-long long daysFromCivil(long long y, int m, int d) {
+constexpr long long daysFromCivil(long long y, int m, int d) {
     y -= m <= 2 ? 1 : 0;
     const long long era = (y >= 0 ? y : y - 399) / 400;
     const long long yearOfEra = y - era * 400;
@@ -40,7 +40,8 @@ Ymd civilFromDays(long long z) {
     return {static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0)), month, day};
 }
 
-const long long kSerialZero = daysFromCivil(1899, 12, 30);
+// Constant-initialised, so a Date made before main (a test's namespace-scope constant) counts from it too.
+constexpr long long kSerialZero = daysFromCivil(1899, 12, 30);
 
 bool isLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;

@@ -8,6 +8,14 @@ namespace {
 
 using runtime::Date;
 
+// Made while the program starts, before main, in whatever order the objects' initialisers run.
+const Date kMadeBeforeMain = Date::fromYmd(2026, 3, 5);
+
+TEST(DateTest, ADateMadeBeforeMainCountsFromTheSameDay) {
+    EXPECT_EQ(kMadeBeforeMain.serial(), 46086);
+    EXPECT_EQ(kMadeBeforeMain.toUs(), "3/5/2026");
+}
+
 TEST(DateTest, SerialsCountFromTheEndOf1899) {
     struct Case {
         int year, month, day, serial;

@@ -35,10 +35,7 @@ namespace {
 using runtime::Date;
 using testsupport::HeadlessBackend;
 
-// The day the sample is made and its reports run (a function: a Date cannot be made before main).
-Date sampleDay() {
-    return Date::fromYmd(2026, 3, 5);
-}
+const Date kSampleDay = Date::fromYmd(2026, 3, 5);   // the sample is made and its reports run that day
 const std::string kFundraiser = "Cookie Sale 2026";  // the sample's sale of the current year
 constexpr const char* kLedger = "Troop Checking";
 
@@ -193,8 +190,8 @@ Handler calendarDates() {
                 forms::Forms::Show("frmCalMonth");
                 auto& month = forms::Forms::Get("frmCalMonth");
                 ui.onModal<quill::frmSelectDate>("frmSelectDate", [](quill::frmSelectDate& dialog) {
-                    dialog.dFrom.userPickDate(Date::fromSerial(sampleDay().serial() - 14));
-                    dialog.dTo.userPickDate(Date::fromSerial(sampleDay().serial() + 14));
+                    dialog.dFrom.userPickDate(Date::fromSerial(kSampleDay.serial() - 14));
+                    dialog.dTo.userPickDate(Date::fromSerial(kSampleDay.serial() + 14));
                     dialog.cmdOK.userClick();
                     dialog.cmdCancel.userClick();
                 });
@@ -209,7 +206,8 @@ struct TemplateRun {
 };
 
 // One run per delivered template. Where several handlers share a template, the row takes the one with the
-// longest path (a query's ID chain, a work-table fill, a date range); the windows' own tests cover the others.
+// longest path (a query's ID chain, a work-table fill, a date range); the windows' own tests cover the
+// others.
 std::vector<TemplateRun> templateRuns() {
     const int yes = forms::vbYes;
     const int no = forms::vbNo;
@@ -321,7 +319,7 @@ TEST(DeliveredTemplates, TheSixtyThreeTemplatesAreDeliveredAndInstalledAndEachHa
 class SampleTroopReports : public ::testing::Test {
   protected:
     SampleTroopReports() {
-        sandbox.setToday(sampleDay());
+        sandbox.setToday(kSampleDay);
         db::Database database = db::OpenDatabase("QUILRY.MDB");
         sample::fillSampleTroop(database);
         database.Close();

@@ -2,7 +2,6 @@
 // the statement corpus, translated and run against databases built from the real catalogue.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,8 +12,9 @@
 #include "platform/db/database.h"
 #include "platform/db/dialect.h"
 #include "platform/runtime/error.h"
-#include "platform/runtime/files.h"
 #include "schema/delivered_database.h"
+#include "tests/support/current_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -114,22 +114,13 @@ class PreparingConnection {
 // Each test works in a folder of its own, made current, holding a freshly built delivered QUILRY.MDB.
 class CorpusTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quill-corpus-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        previousFolder_ = runtime::currentFolder();
-        runtime::setCurrentFolder(folder_);
-        schema::copyDeliveredDatabase(folder_ / "QUILRY.MDB");
-    }
+    void SetUp() override { schema::copyDeliveredDatabase(folder_ / "QUILRY.MDB"); }
 
     void TearDown() override {
         db::commitPendingWrites();
         for (const auto& file : std::filesystem::directory_iterator(folder_)) {
             db::closeSharedConnection(file.path().string());
         }
-        runtime::setCurrentFolder(previousFolder_);
-        std::filesystem::remove_all(folder_);
     }
 
     // Runs a statement, reporting a raised error as a test failure.
@@ -141,10 +132,12 @@ class CorpusTest : public ::testing::Test {
         }
     }
 
-    std::filesystem::path folder_;
-
   private:
-    std::filesystem::path previousFolder_;
+    testsupport::TemporaryFolder temporary_{"quill-corpus"};
+    testsupport::CurrentFolder current_{temporary_.path()};
+
+  protected:
+    const std::filesystem::path folder_ = temporary_.path();
 };
 
 TEST_F(CorpusTest, EverySelectPreparesAgainstTheDeliveredDatabase) {

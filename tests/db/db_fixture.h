@@ -10,7 +10,9 @@
 #include "platform/db/database.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
+#include "tests/support/current_folder.h"
 #include "tests/support/error_number.h"
+#include "tests/support/temporary_folder.h"
 
 namespace dbtest {
 
@@ -71,11 +73,6 @@ inline void buildFixtureTables(db::Database& database) {
 class DbTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quill-db-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        previousFolder_ = runtime::currentFolder();
-        runtime::setCurrentFolder(folder_);
         db_ = db::CreateDatabase("QUILRY.MDB", ";LANGID=0x0409;CP=1252;COUNTRY=0");
         buildFixtureTables(db_);
         db::commitPendingWrites();
@@ -84,8 +81,6 @@ class DbTest : public ::testing::Test {
     void TearDown() override {
         db_ = db::Database();
         db::commitPendingWrites();
-        runtime::setCurrentFolder(previousFolder_);
-        std::filesystem::remove_all(folder_);
     }
 
     std::filesystem::path path(const std::string& name) const { return folder_ / name; }
@@ -101,11 +96,13 @@ class DbTest : public ::testing::Test {
         return static_cast<int>(db_.lastInsertedId());
     }
 
-    db::Database db_;
-    std::filesystem::path folder_;
-
   private:
-    std::filesystem::path previousFolder_;
+    testsupport::TemporaryFolder temporary_{"quill-db"};
+    testsupport::CurrentFolder current_{temporary_.path()};
+
+  protected:
+    db::Database db_;
+    const std::filesystem::path folder_ = temporary_.path();
 };
 
 }  // namespace dbtest

@@ -10,6 +10,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/runtime/files.h"
 #include "tests/qt/qt_test_support.h"
+#include "tests/support/temporary_folder.h"
 
 namespace qttest {
 namespace {
@@ -58,16 +59,12 @@ TEST(QtFileDialog, OpensWithTheTitleAndFilterIndexAskedForAndReturnsTheFullPath)
 class InstallFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() / ("quill-install-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "data");
         std::filesystem::create_directories(root / "Quillery");
         runtime::writeLines(root / "data" / "phone1.rpt", {"new template"});
         runtime::writeLines(root / "data" / "quilry.hlp", {"<html>help</html>"});
         runtime::writeLines(root / "QUILRY.MDB", {"delivered database"});
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
-
     void assemble() {
         const std::string command = std::string("\"") + QUILL_CMAKE_COMMAND + "\" -DDATA_DIR=\"" +
                                     (root / "data").string() + "\" -DDATABASE=\"" +
@@ -78,7 +75,11 @@ class InstallFolder : public ::testing::Test {
     }
     std::string read(const std::string& name) { return runtime::readLines(root / "Quillery" / name).at(0); }
 
-    std::filesystem::path root;
+  private:
+    testsupport::TemporaryFolder temporary_{"quill-install"};
+
+  protected:
+    const std::filesystem::path root = temporary_.path();
 };
 
 TEST_F(InstallFolder, AFreshFolderGetsTheDeliveredDatabaseAndFiles) {

@@ -10,6 +10,7 @@
 
 #include "platform/runtime/error.h"
 #include "tests/support/error_number.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -18,22 +19,16 @@ namespace fs = std::filesystem;
 using testsupport::errorOf;
 
 class FilesTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        folder_ =
-            fs::temp_directory_path() /
-            ("quill-runtime-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+  private:
+    testsupport::TemporaryFolder temporary_{"quill-runtime"};
 
+  protected:
     fs::path write(const std::string& name, const std::string& bytes) {
         std::ofstream(folder_ / name, std::ios::binary) << bytes;
         return folder_ / name;
     }
 
-    fs::path folder_;
+    const fs::path folder_ = temporary_.path();
 };
 
 TEST_F(FilesTest, ReadsCrLfAndLfLinesAlike) {

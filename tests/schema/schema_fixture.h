@@ -1,39 +1,31 @@
 #pragma once
 // A folder of its own for each test, removed afterwards, and a fresh delivered database in it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/db/database.h"
 #include "schema/delivered_database.h"
+#include "tests/support/temporary_folder.h"
 
 namespace schema_test {
 
 class FreshFolder : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name =
-            "quill-schema-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name();
-        std::ranges::replace(name, '/', '_');  // parameterised test names hold slashes
-        folder = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        databaseFile = folder / "QUILRY.MDB";
-    }
     void TearDown() override {
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             db::closeSharedConnection(entry.path().string());
         }
-        std::filesystem::remove_all(folder);
     }
 
-    std::filesystem::path folder;
-    std::filesystem::path databaseFile;
+  private:
+    testsupport::TemporaryFolder temporary_{"quill-schema"};
+
+  protected:
+    const std::filesystem::path folder = temporary_.path();
+    const std::filesystem::path databaseFile = folder / "QUILRY.MDB";
 };
 
 class DeliveredDatabase : public FreshFolder {

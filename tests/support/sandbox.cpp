@@ -1,27 +1,15 @@
 #include "tests/support/sandbox.h"
 
-#include <stdlib.h>
-
-#include <string>
-#include <system_error>
+#include <filesystem>
 
 #include "platform/forms/program.h"
 #include "platform/forms/ui_backend.h"
 #include "platform/report/preview_sink.h"
-#include "platform/runtime/files.h"
 #include "schema/delivered_database.h"
 #include "tests/support/reset_hooks.h"
 
 namespace testsupport {
 namespace {
-
-std::filesystem::path makeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillery-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::system_error(errno, std::generic_category(), "cannot make a temporary folder");
-    }
-    return pattern;
-}
 
 void copyDeliveredFiles(const std::filesystem::path& to) {
     const std::filesystem::path from = QUILL_DELIVERED_FILES_DIR;
@@ -33,10 +21,9 @@ void copyDeliveredFiles(const std::filesystem::path& to) {
 
 }  // namespace
 
-Sandbox::Sandbox() : previousFolder_(std::filesystem::current_path()), folder_(makeTemporaryFolder()) {
-    copyDeliveredFiles(folder_);
-    schema::copyDeliveredDatabase(folder_ / "QUILRY.MDB");
-    runtime::setCurrentFolder(folder_);
+Sandbox::Sandbox() : current_(folder_.path()) {
+    copyDeliveredFiles(folder_.path());
+    schema::copyDeliveredDatabase(folder_.file("QUILRY.MDB"));
     forms::resetProgram();
     runtime::Date::setToday(std::nullopt);
     forms::setBackend(&backend_);
@@ -50,9 +37,6 @@ Sandbox::~Sandbox() {
     report::setPreviewSink(nullptr);
     runtime::Date::setToday(std::nullopt);
     runResetHooks();
-    std::error_code ignored;
-    std::filesystem::current_path(previousFolder_, ignored);
-    std::filesystem::remove_all(folder_, ignored);
 }
 
 }  // namespace testsupport

@@ -8,7 +8,9 @@
 #include <filesystem>
 
 #include "platform/runtime/date.h"
+#include "tests/support/current_folder.h"
 #include "tests/support/headless_backend.h"
+#include "tests/support/temporary_folder.h"
 
 namespace testsupport {
 
@@ -20,14 +22,14 @@ class Sandbox {
     Sandbox& operator=(const Sandbox&) = delete;
 
     HeadlessBackend& ui() { return backend_; }
-    const std::filesystem::path& folder() const { return folder_; }
-    std::filesystem::path file(const std::string& name) const { return folder_ / name; }
+    const std::filesystem::path& folder() const { return folder_.path(); }
+    std::filesystem::path file(const std::string& name) const { return folder_.file(name); }
     // The day the program takes for today while this sandbox lives.
     void setToday(runtime::Date day) { runtime::Date::setToday(day); }
 
   private:
-    std::filesystem::path previousFolder_;
-    std::filesystem::path folder_;
+    TemporaryFolder folder_;
+    CurrentFolder current_;
     HeadlessBackend backend_;
 };
 

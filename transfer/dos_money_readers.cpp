@@ -117,7 +117,7 @@ const FundraiserSection kReceiveScout = {
     }};
 
 // Items belong to their fundraiser: a name is looked for among that fundraiser's items only. The cost lines
-// of an item the fundraiser already has are passed over unread.
+// of an item the fundraiser already has are passed over without being read as numbers.
 void addMissingItems(db::Database& database, DosFile& file, const std::string& fundraiser) {
     db::Recordset items = database.OpenRecordset("Fundraiser-Items", db::RecordsetType::Dynaset);
     while (!file.atEnd()) {

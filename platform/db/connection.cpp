@@ -1,6 +1,9 @@
 #include "platform/db/connection.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include "platform/db/dialect.h"
 #include "platform/db/metadata.h"
@@ -30,6 +33,25 @@ std::string registryKey(const std::filesystem::path& file) {
     return std::filesystem::weakly_canonical(file).string();
 }
 
+FileIdentity identityOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        return {};
+    }
+    return {static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino)};
+}
+
+// The connections kept open while keeping is on, and how deeply keeping is nested.
+struct Keeping {
+    int depth = 0;
+    std::vector<std::shared_ptr<Connection>> kept;
+};
+
+Keeping& keeping() {
+    static Keeping state;
+    return state;
+}
+
 sqlite3* openHandle(const std::filesystem::path& file, int flags) {
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
@@ -47,7 +69,7 @@ sqlite3* openHandle(const std::filesystem::path& file, int flags) {
 }  // namespace
 
 Connection::Connection(sqlite3* handle, std::filesystem::path file)
-    : handle_(handle), file_(std::move(file)) {}
+    : handle_(handle), file_(std::move(file)), identity_(identityOf(file_)) {}
 
 Connection::~Connection() {
     if (handle_ != nullptr) {
@@ -59,6 +81,31 @@ Connection::~Connection() {
 
 void Connection::remember(const std::shared_ptr<Connection>& connection) {
     registry()[registryKey(connection->file_)] = connection;
+    keep(connection);
+}
+
+void Connection::keep(const std::shared_ptr<Connection>& connection) {
+    Keeping& state = keeping();
+    if (state.depth > 0 && std::find(state.kept.begin(), state.kept.end(), connection) == state.kept.end()) {
+        state.kept.push_back(connection);
+    }
+}
+
+void Connection::startKeeping() {
+    ++keeping().depth;
+}
+
+void Connection::stopKeeping() {
+    Keeping& state = keeping();
+    if (--state.depth == 0) {
+        // Moved out first: a connection closing here must not find the list half cleared.
+        std::vector<std::shared_ptr<Connection>> released = std::move(state.kept);
+        state.kept.clear();
+    }
+}
+
+bool Connection::isStillTheFileAtItsPath() const {
+    return identityOf(file_) == identity_;
 }
 
 std::shared_ptr<Connection> Connection::open(const std::filesystem::path& file) {
@@ -75,6 +122,7 @@ std::shared_ptr<Connection> Connection::create(const std::filesystem::path& file
     sqlite3* handle = openHandle(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     std::shared_ptr<Connection> connection(new Connection(handle, file));
     createMetadata(*connection, "main");
+    connection->identity_ = identityOf(file);  // the file surely exists once something was written to it
     remember(connection);
     return connection;
 }
@@ -85,10 +133,11 @@ std::shared_ptr<Connection> Connection::findOpen(const std::filesystem::path& fi
         return nullptr;
     }
     std::shared_ptr<Connection> connection = it->second.lock();
-    if (connection == nullptr || !connection->isOpen()) {
+    if (connection == nullptr || !connection->isOpen() || !connection->isStillTheFileAtItsPath()) {
         registry().erase(it);
         return nullptr;
     }
+    keep(connection);
     return connection;
 }
 
@@ -170,7 +219,11 @@ void Connection::close() {
     statements_.clear();
     sqlite3_close(handle_);
     handle_ = nullptr;
-    registry().erase(registryKey(file_));
+    // The name may belong to a newer connection by now (the file was replaced while this one stayed open).
+    auto it = registry().find(registryKey(file_));
+    if (it != registry().end() && it->second.lock().get() == this) {
+        registry().erase(it);
+    }
 }
 
 Statement& Connection::cached(const std::string& sql) {

@@ -13,13 +13,21 @@ struct sqlite3;
 
 namespace db::detail {
 
+// Which file a path named when it was opened (device and inode).
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
 class Connection {
   public:
     // Opens a file that exists (raising 3051/3343 when it cannot be opened as a database of ours).
     static std::shared_ptr<Connection> open(const std::filesystem::path& file);
     // Creates a new file with the layer's metadata tables.
     static std::shared_ptr<Connection> create(const std::filesystem::path& file);
-    // The connection this process already has to the file, or nullptr.
+    // The connection this process already has to the file, or nullptr (also when another file has taken the
+    // name since the connection was opened: a file replaced by rename is opened anew).
     static std::shared_ptr<Connection> findOpen(const std::filesystem::path& file);
     static std::vector<std::shared_ptr<Connection>> allOpen();
 
@@ -48,13 +56,21 @@ class Connection {
     Statement& cached(const std::string& sql);
     void exec(const std::string& sql) { execSql(handle(), sql); }
 
+    // While keeping is on (it nests), every connection opened or found stays open after its last user lets go
+    // of it, until the outermost keeping ends.
+    static void startKeeping();
+    static void stopKeeping();
+
   private:
     Connection(sqlite3* handle, std::filesystem::path file);
     static void remember(const std::shared_ptr<Connection>& connection);
+    static void keep(const std::shared_ptr<Connection>& connection);
+    bool isStillTheFileAtItsPath() const;
     void commitOrRollback();
 
     sqlite3* handle_;
     std::filesystem::path file_;
+    FileIdentity identity_;
     int explicitDepth_ = 0;
     std::map<std::string, Statement> statements_;
 };

@@ -90,6 +90,19 @@ void commitPendingWrites();
 // opens the file anew.
 void closeSharedConnection(const std::string& name);
 
+// While one lives (they nest), every file this process connects to stays connected after its last Database
+// and record set close, until the outermost one ends. The window layer keeps one for each user action, so a
+// window that opens and closes a file several times while it loads connects once, reads the file's table
+// definitions once and finds the rows it read a moment ago still in the connection's page cache. Writes of
+// other programs are seen as before; closeSharedConnection still closes a kept file at once.
+class ConnectionsKeptOpen {
+  public:
+    ConnectionsKeptOpen();
+    ~ConnectionsKeptOpen();
+    ConnectionsKeptOpen(const ConnectionsKeptOpen&) = delete;
+    ConnectionsKeptOpen& operator=(const ConnectionsKeptOpen&) = delete;
+};
+
 // Marks statements that succeed or fail together: rolled back when the scope ends without commit().
 class Transaction {
   public:

@@ -16,4 +16,12 @@ void closeSharedConnection(const std::string& name) {
     }
 }
 
+ConnectionsKeptOpen::ConnectionsKeptOpen() {
+    detail::Connection::startKeeping();
+}
+
+ConnectionsKeptOpen::~ConnectionsKeptOpen() {
+    detail::Connection::stopKeeping();
+}
+
 }  // namespace db

@@ -67,6 +67,7 @@ void waitingForUser() {
 }
 
 void runUserAction(const std::function<void()>& action) {
+    const db::ConnectionsKeptOpen keptForTheAction;
     detail::ProgramState& state = detail::program();
     detail::freeUnloadedWhenIdle();
     ++state.actionDepth;

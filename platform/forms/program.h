@@ -18,7 +18,7 @@ bool ProgramHasEnded();
 void DoEvents();
 
 // Runs one user action (a click, a key, a timer tick): the database writes it made are committed when it
-// returns and End() inside it ends here. A window unloaded during an action lives on until the next outermost
+// returns and End() inside it ends here. The database files it opens stay connected until it returns. A window unloaded during an action lives on until the next outermost
 // action starts, so the code after the unload (and a test reading it afterwards) still runs on it. Backends
 // call the controls' user* methods, which come through here.
 void runUserAction(const std::function<void()>& action);

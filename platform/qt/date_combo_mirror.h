@@ -18,13 +18,14 @@ class DateComboMirror : public ControlMirror {
     void update(forms::Prop prop) override;
 
   private:
+    QCalendarWidget& calendar();
     void openCalendar();
     void pick(QDate day);
 
     forms::DateCombo& field_;
     QLineEdit* text_;
     QToolButton* dropDown_;
-    QCalendarWidget* calendar_;
+    QCalendarWidget* calendar_ = nullptr;
 };
 
 }  // namespace qtui

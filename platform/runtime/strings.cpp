@@ -37,6 +37,23 @@ std::size_t findBytes(std::string_view s, std::string_view find, std::size_t fro
     return from > s.size() ? std::string_view::npos : s.find(find, from);
 }
 
+bool isAscii(char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
+char32_t asciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char32_t>(c + ('a' - 'A')) : static_cast<char32_t>(c);
+}
+
+// The next character of each text, lower-cased; ASCII (nearly every name) without decoding, since this is
+// the collation SQLite sorts every name list with.
+char32_t nextLower(std::string_view text, std::size_t& at) {
+    if (isAscii(text[at])) {
+        return asciiLower(text[at++]);
+    }
+    return utf8::toLower(utf8::decode(text, at));
+}
+
 }  // namespace
 
 std::size_t Len(std::string_view s) {
@@ -139,8 +156,8 @@ int compareNoCase(std::string_view a, std::string_view b) {
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < a.size() && j < b.size()) {
-        const char32_t ca = utf8::toLower(utf8::decode(a, i));
-        const char32_t cb = utf8::toLower(utf8::decode(b, j));
+        const char32_t ca = nextLower(a, i);
+        const char32_t cb = nextLower(b, j);
         if (ca != cb) {
             return ca < cb ? -1 : 1;
         }

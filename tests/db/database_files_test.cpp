@@ -23,6 +23,23 @@ class DatabaseFilesTest : public dbtest::DbTest {
         sqlite3_close(other);
         return rows;
     }
+
+    // Another program writes to a file.
+    void writeAsAnotherProgram(const std::string& file, const std::string& sql) {
+        sqlite3* other = nullptr;
+        sqlite3_open_v2(path(file).c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
+        EXPECT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+    }
+
+    // The connection's own last AutoNumber: 0 on a connection opened anew.
+    static std::int64_t lastIdOnOpening(const std::string& file) {
+        return db::OpenDatabase(file).lastInsertedId();
+    }
+
+    static void addPatrol(const std::string& file, const std::string& name) {
+        db::OpenDatabase(file).Execute("INSERT INTO Patrols (Name) VALUES (?)", {name});
+    }
 };
 
 TEST_F(DatabaseFilesTest, OpenFindsTheFileInAnyLetterCaseAndNeverCreatesOne) {
@@ -102,6 +119,33 @@ TEST_F(DatabaseFilesTest, ClosingTheSharedConnectionInvalidatesWhatWasOpenAndReo
     std::filesystem::rename(path("QUILRY.RDB"), path("QUILRY.MDB"));
     db::Database reopened = db::OpenDatabase("QUILRY.MDB");
     EXPECT_EQ(reopened.OpenRecordset("Scout - Personal").RecordCount(), 1);  // the pending add was committed
+}
+
+TEST_F(DatabaseFilesTest, AFileStaysConnectedWhileKeptOpenAndStillSeesWhatOthersWrite) {
+    db::CompactDatabase("QUILRY.MDB", "COPY.MDB");
+    {
+        const db::ConnectionsKeptOpen kept;
+        db::OpenDatabase("COPY.MDB").Execute("INSERT INTO Troops (Name) VALUES ('Troop 12')");
+        EXPECT_EQ(lastIdOnOpening("COPY.MDB"), 1);  // the same connection, though its Database was closed
+        db::commitPendingWrites();
+        writeAsAnotherProgram("COPY.MDB", "INSERT INTO Patrols (Name) VALUES ('Daisies')");
+        EXPECT_EQ(db::OpenDatabase("COPY.MDB").OpenRecordset("Patrols").RecordCount(), 1);
+        db::closeSharedConnection("COPY.MDB");  // as before the file is replaced: closed at once
+        EXPECT_EQ(lastIdOnOpening("COPY.MDB"), 0);
+        addPatrol("COPY.MDB", "Brownies");
+        EXPECT_EQ(committedRows("COPY.MDB", "Patrols"), 1);  // pending on the kept connection
+    }
+    EXPECT_EQ(committedRows("COPY.MDB", "Patrols"), 2);  // the keeping ended: closed, and its write committed
+}
+
+TEST_F(DatabaseFilesTest, AFileReplacedByRenameWhileItsConnectionIsKeptIsOpenedAnew) {
+    db::CompactDatabase("QUILRY.MDB", "COPY.MDB");
+    db::CompactDatabase("QUILRY.MDB", "INCOMING.MDB");
+    const db::ConnectionsKeptOpen kept;
+    addPatrol("COPY.MDB", "Daisies");
+    db::commitPendingWrites();
+    std::filesystem::rename(path("INCOMING.MDB"), path("COPY.MDB"));
+    EXPECT_EQ(db::OpenDatabase("COPY.MDB").OpenRecordset("Patrols").RecordCount(), 0);
 }
 
 TEST_F(DatabaseFilesTest, MakeTableInAnotherFileCopiesTheDefinitionWithoutRows) {

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextCharFormat>
@@ -88,6 +89,22 @@ TEST_F(DemoLedger, ACellEditedInPlaceIsWrittenIntoItsRowWhenThePersonMovesToAnot
     db::Recordset rows =
         db::OpenDatabase("QUILRY.MDB").OpenRecordset("SELECT finPayee FROM [Finance-Records] ORDER BY ID");
     EXPECT_EQ(rows.Fields("finPayee").Value().toText(), "Cookie booth");
+}
+
+TEST_F(DemoLedger, TheDateDropDownOpensOnTheFieldsDateAndTheDayPickedThereBecomesItsText) {
+    QWidget* field = widget<QWidget>(ledger().finDate);
+    EXPECT_EQ(field->findChild<QCalendarWidget*>(), nullptr);  // made when first dropped down
+    field->findChild<QToolButton*>()->click();
+    auto* calendar = field->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->selectedDate(), QDate(2024, 3, 15));
+    QWidget* days = calendar->findChild<QTableView*>();
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_Return);
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(ledger().finDate.Text(), "03/16/2024");
+    EXPECT_EQ(field->findChild<QLineEdit*>()->text(), QStringLiteral("03/16/2024"));
 }
 
 TEST_F(DemoLedger, EachClickInAMultiSelectListTogglesOneEntry) {

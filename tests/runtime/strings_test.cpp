@@ -81,6 +81,10 @@ TEST(StringsTest, CaseBlindComparisonFoldsAsciiAndLatin1) {
     EXPECT_GT(compareNoCase("b", "A"), 0);
     EXPECT_LT(compareNoCase("ab", "AB c"), 0);
     EXPECT_EQ(compareNoCase("Troop 12", "TROOP 12"), 0);
+    // Letters beyond ASCII sort after every ASCII letter, in either case, wherever they stand.
+    EXPECT_GT(compareNoCase("Zo\xC3\xAB", "ZOZ"), 0);
+    EXPECT_GT(compareNoCase("\xC3\x89mile", "fred"), 0);
+    EXPECT_LT(compareNoCase("Zoe", "zo\xC3\x8B"), 0);
 }
 
 }  // namespace

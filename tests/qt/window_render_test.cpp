@@ -8,11 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <set>
-#include <sstream>
+#include <string>
 
 #include "platform/forms/check_box.h"
 #include "platform/forms/command_button.h"
@@ -29,32 +25,6 @@
 
 namespace qttest {
 namespace {
-
-// The window classes the program's sources register, besides the demo windows of these tests.
-std::set<std::string> registeredWindowClasses() {
-    std::set<std::string> classes{"frmDemoLedger", "frmDemoCalendar", "frmDemoOwner", "frmDemoChild"};
-    const std::regex registration(R"(QUILL_REGISTER_FORM\((\w+)\))");
-    for (const char* folder : {"shell", "members", "advancement", "query", "reports", "money", "calendar",
-                               "property", "transfer", "updater"}) {
-        const std::filesystem::path path = std::filesystem::path(QUILL_SOURCE_DIR) / folder;
-        if (!std::filesystem::is_directory(path)) {
-            continue;
-        }
-        for (const auto& entry : std::filesystem::directory_iterator(path)) {
-            if (entry.path().extension() != ".cpp") {
-                continue;
-            }
-            std::ifstream in(entry.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            const std::string source = text.str();
-            for (std::sregex_iterator it(source.begin(), source.end(), registration), end; it != end; ++it) {
-                classes.insert((*it)[1]);
-            }
-        }
-    }
-    return classes;
-}
 
 std::string expectedCaption(const forms::Control& control) {
     switch (control.Kind()) {
@@ -155,7 +125,9 @@ void renderWindow(const std::string& className) {
 TEST(QtWindows, EveryWindowClassBecomesAQtWindowWithEachControlAtItsPlace) {
     application();
     const DialogDismisser dismisser;
-    for (const std::string& className : registeredWindowClasses()) {
+    // Every registered window: the demo windows and the program's, which are all linked in (every window
+    // class the sources name is registered here: windows_by_name_test sees to that).
+    for (const std::string& className : forms::Forms::RegisteredNames()) {
         renderWindow(className);
     }
 }

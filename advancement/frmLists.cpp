@@ -63,8 +63,10 @@ frmLists::frmLists() : Form("frmLists") {
     cmdClose.Click = [this] { cmdClose_Click(); };
 }
 
+// List management takes the opener's mode for the number of the list it shows first, and keeps the number of
+// the list chosen since in the same place.
 int frmLists::ListNumber() {
-    return shared().AccountListMode;
+    return static_cast<int>(shared().AccountListMode);
 }
 
 const ManagedList& frmLists::Shown() const {
@@ -116,7 +118,7 @@ void frmLists::cmbList_Click() {
         steps.step([this] { LeaveRecordView(); });
     }
     if (chosen) {
-        shared().AccountListMode = *chosen;
+        shared().AccountListMode = static_cast<AccountListMode>(*chosen);
     }
     steps.step([this] {
         if (Shown().number == kAddressDefaultsList) {
@@ -269,13 +271,13 @@ void frmLists::cmdEditReqs_Click() {
     }
     SharedState& state = shared();
     state.ReqBadgeType = BadgeType(*catalogue);
-    state.ReqCatalogueMode = kCatalogueMode;
+    state.ReqCatalogueMode = ReqCatalogueMode::CatalogueTexts;
     state.ReqAwardName = lstList.Text();
     if (!state.ReqAwardName.empty()) {
         runtime::CarryOn quietly;
         quietly.step([] { forms::Forms::Show("frmReqs", forms::vbModal); });
     }
-    state.ReqCatalogueMode = 0;
+    state.ReqCatalogueMode = ReqCatalogueMode::None;
 }
 
 // --- closing ---

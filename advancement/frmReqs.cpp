@@ -102,7 +102,7 @@ void frmReqs::TakeInputs() {
     const SharedState& state = shared();
     Kind = static_cast<AwardKind>(state.ReqBadgeType);
     AwardName = state.ReqAwardName;
-    CatalogueMode = state.ReqCatalogueMode == kCatalogueMode;
+    CatalogueMode = state.ReqCatalogueMode == ReqCatalogueMode::CatalogueTexts;
 }
 
 void frmReqs::LayOutForMode() {

@@ -24,9 +24,6 @@
 
 namespace quill {
 
-// ReqCatalogueMode while list management has the window open.
-inline constexpr int kCatalogueMode = 5005;
-
 class frmReqs : public forms::Form {
   public:
     frmReqs();

@@ -95,7 +95,7 @@ constexpr ConditionRule kFundraiserConditionRules[] = {
     {"Account", ColumnSingleTight, "", "Account", false},
 };
 
-std::span<const ConditionRule> rulesOf(int queryMode) {
+std::span<const ConditionRule> rulesOf(QueryMode queryMode) {
     switch (queryMode) {
         case ScoutQuery:
             return kScoutRules;
@@ -120,7 +120,7 @@ std::span<const ConditionRule> rulesOf(int queryMode) {
 
 }  // namespace
 
-std::optional<ConditionRule> findConditionRule(int queryMode, std::string_view item,
+std::optional<ConditionRule> findConditionRule(QueryMode queryMode, std::string_view item,
                                                std::string_view spareField) {
     if (item.empty()) {
         return std::nullopt;
@@ -134,7 +134,7 @@ std::optional<ConditionRule> findConditionRule(int queryMode, std::string_view i
     return std::nullopt;
 }
 
-std::vector<std::string> itemsOf(int queryMode, std::string_view spareField) {
+std::vector<std::string> itemsOf(QueryMode queryMode, std::string_view spareField) {
     std::vector<std::string> items;
     for (const ConditionRule& rule : rulesOf(queryMode)) {
         items.emplace_back(rule.item.empty() ? spareField : rule.item);
@@ -166,7 +166,7 @@ std::span<const std::string_view> bridgeNames() {
     return kBridges;
 }
 
-std::string_view personTableOf(int queryMode) {
+std::string_view personTableOf(QueryMode queryMode) {
     return queryMode == AdultQuery ? "Adult - Personal" : "Scout - Personal";
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "query/query_kinds.h"
+
 namespace query {
 
 // How a rule turns a quantifier and a value into SQL. Sub-select forms test whether the person is among the
@@ -39,11 +41,11 @@ struct ConditionRule {
 
 // The rule of an item for a record kind; nothing when the kind has no such item. The spare-field rule
 // answers to the text of spareField.
-std::optional<ConditionRule> findConditionRule(int queryMode, std::string_view item,
+std::optional<ConditionRule> findConditionRule(QueryMode queryMode, std::string_view item,
                                                std::string_view spareField);
 
 // The items of a record kind, the spare field's item under its caption; none for a kind outside 1 to 8.
-std::vector<std::string> itemsOf(int queryMode, std::string_view spareField);
+std::vector<std::string> itemsOf(QueryMode queryMode, std::string_view spareField);
 
 // The quantifiers an item offers, in this order: "=", "<>", then "Contains" where the item has a contains
 // form, or "<" and ">" where the quantifier compares a date or a number.
@@ -56,6 +58,6 @@ bool takesDate(const ConditionRule& rule);
 std::span<const std::string_view> bridgeNames();
 
 // The table whose ID a sub-select of the kind tests: "Scout - Personal" or "Adult - Personal".
-std::string_view personTableOf(int queryMode);
+std::string_view personTableOf(QueryMode queryMode);
 
 }  // namespace query

@@ -21,7 +21,7 @@ QUILL_REGISTER_FORM(frmQuery);
 
 namespace {
 
-std::string titleOf(int kind) {
+std::string titleOf(QueryMode kind) {
     switch (kind) {
         case query::ScoutQuery:
             return "Query - Scout";
@@ -44,11 +44,11 @@ std::string titleOf(int kind) {
     }
 }
 
-bool queriesPeople(int kind) {
+bool queriesPeople(QueryMode kind) {
     return kind == query::ScoutQuery || kind == query::AdultQuery;
 }
 
-bool queriesAccountRecords(int kind) {
+bool queriesAccountRecords(QueryMode kind) {
     return kind >= query::FinanceQuery && kind <= query::FundraiserConditionQuery;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/resizer.h"
 #include "query/condition_store.h"
+#include "query/query_kinds.h"
 
 namespace quill {
 
@@ -55,7 +56,7 @@ class frmQuery : public forms::Form {
     int QueryConditionCount() const { return QueryConditions.lastIndex(); }
 
     // QueryMode and QueryForReport as they were when the builder opened.
-    int Kind = 0;
+    QueryMode Kind = QueryMode::None;
     bool ForReport = false;
 
   private:

@@ -18,7 +18,7 @@ QUILL_REGISTER_FORM(frmQueryResults);
 
 namespace {
 
-std::string orderOf(int kind) {
+std::string orderOf(QueryMode kind) {
     switch (kind) {
         case query::ScoutQuery:
         case query::AdultQuery:

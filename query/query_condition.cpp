@@ -8,6 +8,7 @@
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/strings.h"
 #include "query/condition_rules.h"
+#include "query/query_kinds.h"
 
 namespace query {
 
@@ -54,14 +55,14 @@ std::string columnCondition(const ConditionRule& rule, Test test, std::string_vi
 
 // Whether the person's ID is (or, for the negative test, is not) among the owners of the rows of a
 // per-person table that meet the inner condition.
-std::string subSelect(int queryMode, std::string_view table, Test test, const std::string& inner) {
+std::string subSelect(QueryMode queryMode, std::string_view table, Test test, const std::string& inner) {
     const std::string membership = test == Test::Negative ? ".ID NOT IN (SELECT " : ".ID IN (SELECT ";
     return "(" + bracketed(personTableOf(queryMode)) + membership + bracketed(table) + ".ID FROM " +
            bracketed(table) + " WHERE " + inner + "))";
 }
 
-std::string namedRowCondition(int queryMode, const ConditionRule& rule, Test test, std::string_view equals,
-                              const std::string& value, char quote) {
+std::string namedRowCondition(QueryMode queryMode, const ConditionRule& rule, Test test,
+                              std::string_view equals, const std::string& value, char quote) {
     const std::string column = "(" + columnOf(rule) + ")";
     const std::string inner = test == Test::Contains
                                   ? column + " LIKE " + db::sqlLikeContains(value, quote)
@@ -69,7 +70,7 @@ std::string namedRowCondition(int queryMode, const ConditionRule& rule, Test tes
     return subSelect(queryMode, rule.table, test, inner);
 }
 
-std::string completedAwardCondition(int queryMode, const ConditionRule& rule, Test test,
+std::string completedAwardCondition(QueryMode queryMode, const ConditionRule& rule, Test test,
                                     const std::string& value) {
     const std::string table = bracketed(rule.table);
     const std::string inner =
@@ -88,7 +89,7 @@ int bridgeSlot(std::string_view bridge) {
     return 0;
 }
 
-std::optional<std::string> bridgeCondition(int queryMode, const ConditionRule& rule, Test test,
+std::optional<std::string> bridgeCondition(QueryMode queryMode, const ConditionRule& rule, Test test,
                                            const std::string& value) {
     const int slot = bridgeSlot(value);
     if (slot == 0) {
@@ -137,7 +138,7 @@ std::string amountCondition(const ConditionRule& rule, Test test, const std::str
     return test == Test::Negative ? "NOT" + positive : positive;
 }
 
-std::optional<std::string> dateCondition(int queryMode, const ConditionRule& rule, Test test,
+std::optional<std::string> dateCondition(QueryMode queryMode, const ConditionRule& rule, Test test,
                                          const std::string& quantifier, runtime::Date date) {
     const std::string literal = db::sqlDate(date);
     if (rule.form == DatedRow) {
@@ -171,7 +172,7 @@ std::optional<std::string> numberCondition(const ConditionRule& rule, Test test,
     return "(" + columnOf(rule) + quantifier + *number + ")";
 }
 
-std::optional<std::string> textCondition(int queryMode, const ConditionRule& rule, Test test,
+std::optional<std::string> textCondition(QueryMode queryMode, const ConditionRule& rule, Test test,
                                          const std::string& value) {
     switch (rule.form) {
         case CompletedAward:
@@ -205,7 +206,7 @@ std::optional<std::string> textCondition(int queryMode, const ConditionRule& rul
 
 }  // namespace
 
-std::optional<QueryCondition> buildCondition(int queryMode, const ConditionChoice& choice,
+std::optional<QueryCondition> buildCondition(QueryMode queryMode, const ConditionChoice& choice,
                                              const std::string& spareField) {
     if (choice.item.empty() || choice.quantifier.empty()) {
         return std::nullopt;

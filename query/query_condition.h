@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "query/query_kinds.h"
+
 namespace query {
 
 struct ConditionChoice {
@@ -26,7 +28,7 @@ struct QueryCondition {
 // The condition of a choice for a record kind (QueryMode); nothing for an empty item or quantifier, an item
 // the kind does not have, or a value the item cannot take. spareField is the caption of the scouts' spare
 // field item.
-std::optional<QueryCondition> buildCondition(int queryMode, const ConditionChoice& choice,
+std::optional<QueryCondition> buildCondition(QueryMode queryMode, const ConditionChoice& choice,
                                              const std::string& spareField);
 
 }  // namespace query

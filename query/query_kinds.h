@@ -1,15 +1,19 @@
 #pragma once
 // The record kinds a query is built for, as the openers hand them over in QueryMode.
+#include "shell/hand_over_modes.h"
+
 namespace query {
 
-inline constexpr int ScoutQuery = 1;
-inline constexpr int AdultQuery = 2;
-inline constexpr int TroopInformationQuery = 3;
-inline constexpr int FinanceQuery = 4;
-inline constexpr int GiveScoutQuery = 5;
-inline constexpr int GiveStockQuery = 6;
-inline constexpr int ReceiveScoutQuery = 7;
+using quill::QueryMode;
+
+inline constexpr QueryMode ScoutQuery = QueryMode::Scouts;
+inline constexpr QueryMode AdultQuery = QueryMode::Adults;
+inline constexpr QueryMode TroopInformationQuery = QueryMode::TroopInformation;
+inline constexpr QueryMode FinanceQuery = QueryMode::FinanceRecords;
+inline constexpr QueryMode GiveScoutQuery = QueryMode::GivenToScout;
+inline constexpr QueryMode GiveStockQuery = QueryMode::GivenToStock;
+inline constexpr QueryMode ReceiveScoutQuery = QueryMode::ReceivedFromScout;
 // A condition only, on the Account column of whichever fundraiser table the opener selects from.
-inline constexpr int FundraiserConditionQuery = 8;
+inline constexpr QueryMode FundraiserConditionQuery = QueryMode::FundraiserCondition;
 
 }  // namespace query

@@ -13,7 +13,7 @@ std::string personBase(const std::string& table) {
 }
 
 // The table whose Inactive column the filter tests; "" for kinds that have none.
-std::string inactiveTable(int queryMode) {
+std::string inactiveTable(QueryMode queryMode) {
     switch (queryMode) {
         case ScoutQuery:
             return "Scout - Personal";
@@ -25,7 +25,7 @@ std::string inactiveTable(int queryMode) {
 }
 
 // The column the troop or account filter tests; "" for kinds that have none.
-std::string filterColumn(int queryMode) {
+std::string filterColumn(QueryMode queryMode) {
     switch (queryMode) {
         case ScoutQuery:
         case AdultQuery:
@@ -52,7 +52,7 @@ std::string joined(const std::vector<std::string>& parts, const std::string& sep
 
 }  // namespace
 
-std::string baseStatement(int queryMode) {
+std::string baseStatement(QueryMode queryMode) {
     switch (queryMode) {
         case ScoutQuery:
             return personBase("Scout - Personal");
@@ -74,7 +74,7 @@ std::string baseStatement(int queryMode) {
     }
 }
 
-QueryStatement assembleQuery(int queryMode, const std::vector<std::string>& conditions,
+QueryStatement assembleQuery(QueryMode queryMode, const std::vector<std::string>& conditions,
                              const std::vector<std::string>& lines, const QueryFilters& filters) {
     std::string sql = baseStatement(queryMode);
     bool hasWhere = !conditions.empty();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "query/query_kinds.h"
+
 namespace query {
 
 // What the filters of a query depend on, as they stand when it runs.
@@ -22,11 +24,11 @@ struct QueryStatement {
 };
 
 // The base statement of a record kind: "" for kind 8 and for any kind outside 1 to 8.
-std::string baseStatement(int queryMode);
+std::string baseStatement(QueryMode queryMode);
 
 // conditions: the stored conditions in the order they were added; lines: the condition list's lines in the
 // order it shows them.
-QueryStatement assembleQuery(int queryMode, const std::vector<std::string>& conditions,
+QueryStatement assembleQuery(QueryMode queryMode, const std::vector<std::string>& conditions,
                              const std::vector<std::string>& lines, const QueryFilters& filters);
 
 }  // namespace query

@@ -1,11 +1,12 @@
 #include "query/run_query_builder.h"
 
 #include "platform/forms/forms_registry.h"
+#include "query/query_kinds.h"
 #include "shell/shared_state.h"
 
 namespace query {
 
-std::optional<std::string> runQueryBuilder(int queryMode) {
+std::optional<std::string> runQueryBuilder(QueryMode queryMode) {
     if (forms::Form* open = forms::Forms::Find("frmQuery")) {
         open->Unload();
     }

@@ -18,8 +18,10 @@
 #include <optional>
 #include <string>
 
+#include "query/query_kinds.h"
+
 namespace query {
 
-std::optional<std::string> runQueryBuilder(int queryMode);
+std::optional<std::string> runQueryBuilder(QueryMode queryMode);
 
 }  // namespace query

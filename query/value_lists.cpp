@@ -74,7 +74,7 @@ const ValueList kFundraiserLists[] = {
     {"Name (of Scout)", ScoutNames},
 };
 
-std::span<const ValueList> listsOf(int queryMode) {
+std::span<const ValueList> listsOf(QueryMode queryMode) {
     switch (queryMode) {
         case ScoutQuery:
             return kScoutLists;
@@ -147,7 +147,7 @@ std::vector<std::string> readList(const ValueList& list, bool allAccounts, const
 
 }  // namespace
 
-std::vector<std::string> readValueList(int queryMode, const ConditionRule& rule, bool allAccounts,
+std::vector<std::string> readValueList(QueryMode queryMode, const ConditionRule& rule, bool allAccounts,
                                        const std::string& activeAccount) {
     for (const ValueList& list : listsOf(queryMode)) {
         if (list.item == rule.item) {

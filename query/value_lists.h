@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "query/condition_rules.h"
+#include "query/query_kinds.h"
 
 namespace query {
 
 // The entries of the item's value list, in the order they are read (the value box sorts them). The "Item"
 // list of the fundraiser kinds holds the items of the active fundraiser only, unless allAccounts is set.
 // Reading fails as the database does; an award catalogue without entries fails with 3021, no current record.
-std::vector<std::string> readValueList(int queryMode, const ConditionRule& rule, bool allAccounts,
+std::vector<std::string> readValueList(QueryMode queryMode, const ConditionRule& rule, bool allAccounts,
                                        const std::string& activeAccount);
 
 // A scout as the fundraiser windows name her: "O'Brien, Mary A", the middle name's first letter only when

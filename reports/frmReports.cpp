@@ -22,17 +22,16 @@ QUILL_REGISTER_FORM(frmReports);
 
 namespace {
 
-enum Mode { kScouts = 1, kAdults = 2, kTroopInformation = 3, kInventory = 4, kLibrary = 5 };
-
-bool isPersonMode(int mode) {
-    return mode == kScouts || mode == kAdults;
+bool isPersonMode(ReportMode mode) {
+    return mode == ReportMode::Scouts || mode == ReportMode::Adults;
 }
 
-std::string listStatement(int mode, bool allTroops) {
+std::string listStatement(ReportMode mode, bool allTroops) {
     switch (mode) {
-        case kScouts:
-        case kAdults: {
-            const std::string table = mode == kScouts ? "[Scout - Personal]" : "[Adult - Personal]";
+        case ReportMode::Scouts:
+        case ReportMode::Adults: {
+            const std::string table =
+                mode == ReportMode::Scouts ? "[Scout - Personal]" : "[Adult - Personal]";
             std::string sql = "SELECT * From " + table;
             if (!allTroops) {
                 sql += " Where Troop=" + db::sqlQuoted(shared().CurrentTroop);
@@ -42,16 +41,16 @@ std::string listStatement(int mode, bool allTroops) {
             }
             return sql;
         }
-        case kTroopInformation:
+        case ReportMode::TroopInformation:
             return "SELECT * From [Troop Information]";
-        case kInventory:
+        case ReportMode::Inventory:
             return "SELECT * From [Inventory]";
         default:
             return "SELECT * From [Library]";
     }
 }
 
-std::string entryOf(int mode, const db::Recordset& row) {
+std::string entryOf(ReportMode mode, const db::Recordset& row) {
     const long id = row.Fields("ID").Value().toLong();
     if (isPersonMode(mode)) {
         return PersonEntry(row.Fields("LastName").text(), row.Fields("FirstName").text(),
@@ -62,20 +61,20 @@ std::string entryOf(int mode, const db::Recordset& row) {
 
 // The test of one selected record in the mode's formula: "{scout - personal.id}=31", or in the vehicle form
 // that test joined with "has a vehicle" in parentheses.
-std::string formulaTerm(int mode, bool vehicleForm, const std::string& id) {
+std::string formulaTerm(ReportMode mode, bool vehicleForm, const std::string& id) {
     switch (mode) {
-        case kScouts:
-        case kAdults: {
-            const std::string table = mode == kScouts ? "scout - personal" : "adult - personal";
+        case ReportMode::Scouts:
+        case ReportMode::Adults: {
+            const std::string table = mode == ReportMode::Scouts ? "scout - personal" : "adult - personal";
             const std::string idTest = "{" + table + ".id}=" + id;
             if (!vehicleForm) {
                 return idTest;
             }
             return "(" + idTest + " AND (({" + table + ".vtype1}<>'') OR ({" + table + ".vtype2}<>'')))";
         }
-        case kTroopInformation:
+        case ReportMode::TroopInformation:
             return "{troop information.id}=" + id;
-        case kInventory:
+        case ReportMode::Inventory:
             return "{Inventory.id}=" + id;
         default:
             return "{library.id}=" + id;
@@ -167,22 +166,22 @@ void frmReports::Form_Load() {
 }
 
 void frmReports::ApplyModeCaptionsAndMenus() {
-    const int mode = shared().ReportMode;
+    const ReportMode mode = shared().ReportMode;
     const auto title = [this](const std::string& caption, const std::string& heading) {
         SetCaption(caption);
         Label1.SetCaption(caption);
         Label2.SetCaption(heading);
     };
-    if (mode == kAdults) {
+    if (mode == ReportMode::Adults) {
         title("Adult Reports", "Adult Records");
         AdultInfo.SetVisible(true);
         BirthdayByScout.SetCaption("By Adult");
-    } else if (mode == kTroopInformation) {
+    } else if (mode == ReportMode::TroopInformation) {
         title("Troop Information Reports", "Troop Records");
         FullInformation.SetVisible(true);
         Checklist.SetVisible(true);
-    } else if (mode == kInventory || mode == kLibrary) {
-        const bool inventory = mode == kInventory;
+    } else if (mode == ReportMode::Inventory || mode == ReportMode::Library) {
+        const bool inventory = mode == ReportMode::Inventory;
         title(inventory ? "Inventory Reports" : "Library Reports",
               inventory ? "Inventory Records" : "Library Records");
         FullInventory.SetCaption(inventory ? "Full Inventory Printout" : "Full Library Printout");
@@ -194,7 +193,7 @@ void frmReports::ApplyModeCaptionsAndMenus() {
         }
         cmdQuery.SetVisible(false);
     }
-    if (mode != kScouts) {
+    if (mode != ReportMode::Scouts) {
         for (forms::MenuItem* item : {&Permission, &Roster, &Unawarded, &Progress, &ScoutInfo}) {
             item->SetVisible(false);
         }
@@ -214,7 +213,7 @@ void frmReports::Form_Unload(int& /*Cancel*/) {
 // --- the record list and the selection ---
 
 void frmReports::FillRecordList() {
-    const int mode = shared().ReportMode;
+    const ReportMode mode = shared().ReportMode;
     db::Database database = db::OpenDatabase("QUILRY.MDB");
     lstNames.Clear();
     db::Recordset rows = database.OpenRecordset(listStatement(mode, chkAll.Value() == forms::vbChecked));
@@ -232,7 +231,7 @@ void frmReports::BuildSelectionFormula() {
         SelectionOK = false;
         return;
     }
-    const int mode = shared().ReportMode;
+    const ReportMode mode = shared().ReportMode;
     const bool vehicleForm = VehicleSelection == kVehicleFormula && isPersonMode(mode);
     for (int i = 0; i < lstNames.ListCount(); ++i) {
         if (lstNames.Selected(i)) {

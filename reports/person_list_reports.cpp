@@ -32,14 +32,15 @@ bool ask(const std::string& question, const std::string& title) {
 
 // The braced sort field "+{Scout - Personal.LastName}" of the current mode's person table.
 std::string personSortField(const std::string& column) {
-    const std::string table = shared().ReportMode == 1 ? "Scout - Personal" : "Adult - Personal";
+    const std::string table =
+        shared().ReportMode == ReportMode::Scouts ? "Scout - Personal" : "Adult - Personal";
     return "+{" + table + "." + column + "}";
 }
 
 }  // namespace
 
 std::string frmReports::ForMode(const std::string& scoutTemplate, const std::string& adultTemplate) const {
-    return shared().ReportMode == 1 ? scoutTemplate : adultTemplate;
+    return shared().ReportMode == ReportMode::Scouts ? scoutTemplate : adultTemplate;
 }
 
 // --- the direct lists: the person table itself under the built formula ---
@@ -196,7 +197,8 @@ void frmReports::CreateEmailQuery() {
     db::Database database = db::OpenDatabase("QUILRY.MDB");
     database.Execute("Delete * from [rptAwards]");
     db::Recordset addresses = database.OpenRecordset("rptAwards");
-    const std::string people = shared().ReportMode == 1 ? "[Scout - Personal]" : "[Adult - Personal]";
+    const std::string people =
+        shared().ReportMode == ReportMode::Scouts ? "[Scout - Personal]" : "[Adult - Personal]";
     for (int i = 0; i < lstNames.ListCount(); ++i) {
         if (!lstNames.Selected(i)) {
             continue;

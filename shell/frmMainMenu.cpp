@@ -148,18 +148,18 @@ void frmMainMenu::SAdd_Click() {
 }
 
 void frmMainMenu::SGlobal_Click() {
-    shared().GlobalUpdateKind = 1;
+    shared().GlobalUpdateKind = GlobalUpdateKind::Scouts;
     showWhenRegistered("frmGlobalUpdate", forms::vbModeless);
 }
 
 void frmMainMenu::SQuery_Click() {
     shared().QueryForReport = false;
-    shared().QueryMode = 1;
+    shared().QueryMode = QueryMode::Scouts;
     showWhenRegistered("frmQuery", forms::vbModeless);
 }
 
 void frmMainMenu::SReports_Click() {
-    shared().ReportMode = 1;
+    shared().ReportMode = ReportMode::Scouts;
     showWhenRegistered("frmReports", forms::vbModal);
 }
 
@@ -168,18 +168,18 @@ void frmMainMenu::AAdd_Click() {
 }
 
 void frmMainMenu::AGlobal_Click() {
-    shared().GlobalUpdateKind = 2;
+    shared().GlobalUpdateKind = GlobalUpdateKind::Adults;
     showWhenRegistered("frmGlobalUpdate", forms::vbModeless);
 }
 
 void frmMainMenu::AQuery_Click() {
     shared().QueryForReport = false;
-    shared().QueryMode = 2;
+    shared().QueryMode = QueryMode::Adults;
     showWhenRegistered("frmQuery", forms::vbModeless);
 }
 
 void frmMainMenu::AReports_Click() {
-    shared().ReportMode = 2;
+    shared().ReportMode = ReportMode::Adults;
     showWhenRegistered("frmReports", forms::vbModal);
 }
 
@@ -222,17 +222,17 @@ void frmMainMenu::RunCatalogueReport(const std::string& templateFile) {
 // --- Finance ---
 
 void frmMainMenu::FinSelect_Click() {
-    shared().AccountListMode = 1;
+    shared().AccountListMode = AccountListMode::FinanceAccounts;
     showWhenRegistered("frmSelectAccount", forms::vbModeless);
 }
 
 void frmMainMenu::FinMaint_Click() {
-    shared().AccountListMode = 1;
+    shared().AccountListMode = AccountListMode::FinanceAccounts;
     showWhenRegistered("frmMaintenance", forms::vbModal);
 }
 
 void frmMainMenu::Category_Click() {
-    shared().AccountListMode = 6;  // list management opens on the finance categories
+    shared().AccountListMode = AccountListMode::ListsFinanceCategories;
     showWhenRegistered("frmLists", forms::vbModal);
 }
 
@@ -245,12 +245,12 @@ void frmMainMenu::Calendar_Click() {
 // --- Utilities ---
 
 void frmMainMenu::SelTroop_Click() {
-    shared().AccountListMode = 2;
+    shared().AccountListMode = AccountListMode::Troops;
     showWhenRegistered("frmSelectAccount", forms::vbModeless);
 }
 
 void frmMainMenu::TroopMaintenance_Click() {
-    shared().AccountListMode = 2;
+    shared().AccountListMode = AccountListMode::Troops;
     showWhenRegistered("frmMaintenance", forms::vbModal);
 }
 
@@ -271,7 +271,7 @@ void frmMainMenu::BackupRestore_Click() {
 }
 
 void frmMainMenu::List_Click() {
-    shared().AccountListMode = 1;  // list management opens on its first list, the adult award types
+    shared().AccountListMode = AccountListMode::ListsFirstList;
     showWhenRegistered("frmLists", forms::vbModal);
 }
 

@@ -84,8 +84,9 @@ std::vector<std::string> deleteStatements(NamedList list) {
 }
 
 // The lists this window maintains: the import modes 4 and 5 are the picker's alone.
-std::optional<NamedList> maintainedList(int mode) {
-    if (mode == FinanceAccountMode || mode == TroopMode || mode == FundraiserMode) {
+std::optional<NamedList> maintainedList(AccountListMode mode) {
+    if (mode == AccountListMode::FinanceAccounts || mode == AccountListMode::Troops ||
+        mode == AccountListMode::Fundraisers) {
         return namedListOfMode(mode);
     }
     return std::nullopt;

@@ -13,6 +13,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/resizer.h"
 #include "platform/forms/text_box.h"
+#include "shell/hand_over_modes.h"
 
 namespace quill {
 
@@ -38,7 +39,7 @@ class frmMaintenance : public forms::Form {
     void cmdClose_Click();
 
     // AccountListMode as it was when the window loaded.
-    int ListMode = 0;
+    AccountListMode ListMode = AccountListMode::None;
 
   private:
     // The refusals and the two questions of Delete; true when the name may go.

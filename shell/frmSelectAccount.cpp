@@ -39,9 +39,9 @@ PickerTexts pickerTexts(NamedList list) {
     return {};
 }
 
-bool picksAnAccount(int mode) {
-    return mode == FinanceAccountMode || mode == FundraiserMode || mode == FinanceImportMode ||
-           mode == FundraiserImportMode;
+bool picksAnAccount(AccountListMode mode) {
+    return mode == AccountListMode::FinanceAccounts || mode == AccountListMode::Fundraisers ||
+           mode == AccountListMode::FinanceImport || mode == AccountListMode::FundraiserImport;
 }
 
 // The ledger shows the account it opened on: a ledger still open from an earlier pick closes, so that the
@@ -139,14 +139,14 @@ void frmSelectAccount::lstAccNames_DblClick() {
         shared().ActiveAccount = name;
     }
     switch (ListMode) {
-        case FinanceAccountMode:
+        case AccountListMode::FinanceAccounts:
             steps.step([] { openLedger(); });
             break;
-        case TroopMode:
+        case AccountListMode::Troops:
             steps.step([&name] { makeCurrentTroop(name); });
             steps.step([] { WriteSettings(); });
             break;
-        case FundraiserMode:
+        case AccountListMode::Fundraisers:
             steps.step([&name] { openFundraiser(name); });
             break;
         default:

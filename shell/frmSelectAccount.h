@@ -14,6 +14,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/resizer.h"
+#include "shell/hand_over_modes.h"
 
 namespace quill {
 
@@ -33,7 +34,7 @@ class frmSelectAccount : public forms::Form {
     void cmdCancel_Click();
 
     // AccountListMode as it was when the window loaded.
-    int ListMode = 0;
+    AccountListMode ListMode = AccountListMode::None;
 };
 
 }  // namespace quill

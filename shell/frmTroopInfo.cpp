@@ -19,8 +19,6 @@ QUILL_REGISTER_FORM(frmTroopInfo);
 namespace {
 
 constexpr const char* kTroopInformationRows = "SELECT * FROM [Troop Information] ORDER BY Name";
-constexpr int kTroopInformationQuery = 3;
-constexpr int kTroopInformationReports = 3;
 
 }  // namespace
 
@@ -188,14 +186,14 @@ void frmTroopInfo::Close_Click() {
 void frmTroopInfo::Query_Click() {
     SharedState& state = shared();
     state.QueryForReport = false;
-    state.QueryMode = kTroopInformationQuery;
+    state.QueryMode = QueryMode::TroopInformation;
     runtime::CarryOn steps;
     steps.step([] { showWhenRegistered("frmQuery", forms::vbModeless); });
     ReportErrorEncountered(steps);
 }
 
 void frmTroopInfo::Reports_Click() {
-    shared().ReportMode = kTroopInformationReports;
+    shared().ReportMode = ReportMode::TroopInformation;
     runtime::CarryOn steps;
     steps.step([] { showWhenRegistered("frmReports", forms::vbModal); });
     ReportErrorEncountered(steps);

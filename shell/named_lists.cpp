@@ -2,15 +2,15 @@
 
 namespace quill {
 
-std::optional<NamedList> namedListOfMode(int mode) {
+std::optional<NamedList> namedListOfMode(AccountListMode mode) {
     switch (mode) {
-        case FinanceAccountMode:
-        case FinanceImportMode:
+        case AccountListMode::FinanceAccounts:
+        case AccountListMode::FinanceImport:
             return NamedList::FinanceAccounts;
-        case TroopMode:
+        case AccountListMode::Troops:
             return NamedList::Troops;
-        case FundraiserMode:
-        case FundraiserImportMode:
+        case AccountListMode::Fundraisers:
+        case AccountListMode::FundraiserImport:
             return NamedList::Fundraisers;
         default:
             return std::nullopt;

@@ -9,20 +9,14 @@
 #include "platform/forms/data_control.h"
 #include "platform/forms/db_list.h"
 #include "platform/runtime/carry_on.h"
+#include "shell/hand_over_modes.h"
 
 namespace quill {
-
-// The values of AccountListMode for the picker and the maintenance window.
-inline constexpr int FinanceAccountMode = 1;
-inline constexpr int TroopMode = 2;
-inline constexpr int FundraiserMode = 3;
-inline constexpr int FinanceImportMode = 4;     // a finance import waits for the account to write to
-inline constexpr int FundraiserImportMode = 5;  // a fundraiser import waits for the fundraiser
 
 enum class NamedList { FinanceAccounts, Troops, Fundraisers };
 
 // The list a mode serves; nothing for a value outside the five modes.
-std::optional<NamedList> namedListOfMode(int mode);
+std::optional<NamedList> namedListOfMode(AccountListMode mode);
 
 // The statement of the windows' data control: the list's rows in Name order.
 std::string namedListSource(NamedList list);

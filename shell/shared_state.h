@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/runtime/variant.h"
+#include "shell/hand_over_modes.h"
 
 namespace quill {
 
@@ -39,21 +40,16 @@ struct SharedState {
     int SizeWidth = 0;            // the stored width, 0 when none
 
     // --- hand-over values, set by the opener just before it shows the window that reads them ---
-    int QueryMode =
-        0;  // query subject: 1 scouts, 2 adults, 3 troop information, 4 finance records,
-            // 5 given to scout, 6 given to stock, 7 received from scout, 8 fundraiser condition only
+    quill::QueryMode QueryMode = quill::QueryMode::None;
     bool QueryForReport = false;  // the query builder only hands its statement back in QuerySQL
     int QueryOutcome = 0;         // 0 set by the caller; 1 when the builder closed without a statement
-    std::string QuerySQL;         // the finished SELECT (QueryMode 8: the condition part only)
-    int ReportMode = 0;           // report window subject: 1 scouts, 2 adults, 3 troop information,
-                                  // 4 inventory, 5 library
-    int GlobalUpdateKind = 0;     // 1 scouts, 2 adults
-    int AccountListMode = 0;      // picker and maintenance: 1 finance accounts, 2 troops, 3 fundraisers,
-                                  // 4 and 5 import targets; list management: the list shown first (1 or 6)
-    std::string ActiveAccount;    // the finance account or fundraiser picked last
-    bool AccountPicked = false;   // the picker closed by a pick, not by Cancel or its close box
-    int FindCaller = 0;           // find dialog opener: 1 ledger, 2 give to scout, 3 give to stock,
-                                  // 4 receive from scout
+    std::string QuerySQL;         // the finished SELECT (a fundraiser condition: the condition part only)
+    quill::ReportMode ReportMode = quill::ReportMode::None;
+    quill::GlobalUpdateKind GlobalUpdateKind = quill::GlobalUpdateKind::None;
+    quill::AccountListMode AccountListMode = quill::AccountListMode::None;
+    std::string ActiveAccount;   // the finance account or fundraiser picked last
+    bool AccountPicked = false;  // the picker closed by a pick, not by Cancel or its close box
+    quill::FindCaller FindCaller = quill::FindCaller::None;
 
     // --- record-window state ---
     bool EditMode = false;        // the person window is editing; its sub-windows open editable
@@ -61,11 +57,11 @@ struct SharedState {
     int MsgAnswer = 0;            // answer of the last message box: 1 OK, 2 Cancel, 6 Yes, 7 No
 
     // --- roles: hand-overs between two particular windows, each under its own name ---
-    int EditorStartMode = 0;           // notepad: 0 opens notes.txt, else an empty "Untitled" document
-    int PersonKind = 0;                // history windows serving both: 1 scout, 2 adult
-    int ParentChoice = 0;              // parent picker's result: 1 or 2, 0 for Cancel
-    int ReqBadgeType = 0;              // award kind: 1 bridge, 2 Try-It, 3 badge, 4 patch
-    int ReqCatalogueMode = 0;          // 5005 while list management edits catalogue requirement texts
+    int EditorStartMode = 0;  // notepad: 0 opens notes.txt, else an empty "Untitled" document
+    int PersonKind = 0;       // history windows serving both: 1 scout, 2 adult
+    int ParentChoice = 0;     // parent picker's result: 1 or 2, 0 for Cancel
+    int ReqBadgeType = 0;     // award kind: 1 bridge, 2 Try-It, 3 badge, 4 patch
+    quill::ReqCatalogueMode ReqCatalogueMode = quill::ReqCatalogueMode::None;
     std::string ReqAwardName;          // the award whose requirements the requirements window shows
     int ReqAwardID = 0;                // bridge number 1 to 5 for the requirements window
     std::string QueryDescription;      // the query's conditions in words, for its results window

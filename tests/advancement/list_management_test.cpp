@@ -28,7 +28,7 @@ class ListManagement : public AdvancementTest {
         standInFor("frmPermInfoSection");
     }
     static frmLists& open(int listNumber) {
-        shared().AccountListMode = listNumber;
+        shared().AccountListMode = static_cast<quill::AccountListMode>(listNumber);
         forms::Forms::Show("frmLists");
         return forms::Forms::Get<frmLists>();
     }
@@ -213,8 +213,8 @@ TEST_F(ListManagement, ThePermissionSlipListOpensItsWindowAndLeavesTheListShown)
 TEST_F(ListManagement, EditReqsOpensTheRequirementTextsOfTheSelectedAward) {
     std::vector<std::string> seen;
     ui().onModal<quill::frmReqs>("frmReqs", [&seen](quill::frmReqs& reqs) {
-        seen.push_back(reqs.Caption() + "|" + std::to_string(shared().ReqCatalogueMode) + "|" +
-                       (reqs.cmdAdd.Visible() ? "catalogue" : "scout"));
+        seen.push_back(reqs.Caption() + "|" + std::to_string(static_cast<int>(shared().ReqCatalogueMode)) +
+                       "|" + (reqs.cmdAdd.Visible() ? "catalogue" : "scout"));
     });
     frmLists& window = open(1);
     choose(window, "Patches");
@@ -223,7 +223,7 @@ TEST_F(ListManagement, EditReqsOpensTheRequirementTextsOfTheSelectedAward) {
     window.lstList.userClick("Aerospace");
     window.cmdEditReqs.userClick();
     EXPECT_EQ(seen, (std::vector<std::string>{"Patch Requirements for Aerospace|5005|catalogue"}));
-    EXPECT_EQ(shared().ReqCatalogueMode, 0);
+    EXPECT_EQ(shared().ReqCatalogueMode, quill::ReqCatalogueMode::None);
     EXPECT_EQ(shared().ReqBadgeType, 4);
 }
 

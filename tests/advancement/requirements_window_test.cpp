@@ -33,7 +33,8 @@ class Requirements : public AdvancementTest {
         shared().EditMode = editing;
         shared().ReqBadgeType = quill::BadgeType(kind);
         shared().ReqAwardName = name;
-        shared().ReqCatalogueMode = catalogue ? quill::kCatalogueMode : 0;
+        shared().ReqCatalogueMode =
+            catalogue ? quill::ReqCatalogueMode::CatalogueTexts : quill::ReqCatalogueMode::None;
         forms::Forms::Show("frmReqs");
         return forms::Forms::Get<frmReqs>();
     }

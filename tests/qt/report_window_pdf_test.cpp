@@ -169,7 +169,7 @@ class ReportWindowPdf : public ::testing::Test {
 
     // Runs the item over every listed person and writes its PDF; returns the laid-out report.
     const report::Document& run(const ListRun& r) {
-        quill::shared().ReportMode = r.mode;
+        quill::shared().ReportMode = static_cast<quill::ReportMode>(r.mode);  // 1 scouts, 2 adults
         forms::Forms::Show("frmReports");
         auto& window = forms::Forms::Get<frmReports>();
         window.cmdSelectAll.userClick();

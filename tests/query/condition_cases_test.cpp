@@ -30,7 +30,7 @@ class ConditionCases : public ::testing::Test {
 
     // Runs each case under the filters of an ordinary query of the kind: inactive people left out, the
     // current troop or the active account only.
-    static void check(int queryMode, const std::vector<Case>& cases, const std::string& label) {
+    static void check(query::QueryMode queryMode, const std::vector<Case>& cases, const std::string& label) {
         const query::QueryFilters filters{"No", false, kCurrentTroop,
                                           queryMode == query::FinanceQuery ? kAccount : kFundraiser};
         for (const Case& c : cases) {

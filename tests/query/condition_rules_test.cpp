@@ -10,7 +10,7 @@ namespace {
 
 TEST(ConditionRules, ChoicesAnItemCannotTakeGiveNoCondition) {
     struct Refused {
-        int queryMode;
+        query::QueryMode queryMode;
         query::ConditionChoice choice;
         const char* why;
     };
@@ -20,7 +20,7 @@ TEST(ConditionRules, ChoicesAnItemCannotTakeGiveNoCondition) {
         {query::ScoutQuery, {"patrol", "=", "Daisy", ""}, "items are matched exactly"},
         {query::ScoutQuery, {"Years as a Leader", "=", "5", ""}, "an adult item on scouts"},
         {query::GiveStockQuery, {"Name (of Scout)", "=", "O'Brien, Mary", ""}, "not an item of kind 6"},
-        {9, {"Account", "=", "Cookie Sale", ""}, "no such kind"},
+        {static_cast<query::QueryMode>(9), {"Account", "=", "Cookie Sale", ""}, "no such kind"},
         {query::ScoutQuery, {"Bridge", "=", "Bridge to Nowhere", ""}, "names none of the five bridges"},
         {query::ScoutQuery, {"Vehicle (Capacity)", ">", "four", ""}, "not a number"},
         {query::ScoutQuery, {"Vehicle (Capacity)", ">", "4) OR (1=1", ""}, "not a number"},
@@ -46,7 +46,7 @@ TEST(ConditionRules, ChoicesAnItemCannotTakeGiveNoCondition) {
 
 TEST(ConditionRules, TheSpareFieldItemTakesItsCaptionFromTheSetting) {
     struct Spare {
-        int queryMode;
+        query::QueryMode queryMode;
         std::string spareField;
         std::string item;
         const char* sql;  // nullptr: no condition

@@ -23,7 +23,7 @@ using Strings = std::vector<std::string>;
 
 TEST_F(QueryWindowTest, OpensWithTheTitleItemsAndAllBoxOfItsKind) {
     struct Opening {
-        int kind;
+        query::QueryMode kind;
         std::string title;
         Strings items;
         std::string allCaption;
@@ -85,7 +85,7 @@ TEST_F(QueryWindowTest, OpensWithTheTitleItemsAndAllBoxOfItsKind) {
          "All Accounts",
          true,
          forms::vbChecked},
-        {0, "Query", {}, "All &Troops", true, forms::vbUnchecked},
+        {query::QueryMode::None, "Query", {}, "All &Troops", true, forms::vbUnchecked},
     };
     for (const Opening& c : cases) {
         SCOPED_TRACE(c.title);
@@ -107,7 +107,7 @@ TEST_F(QueryWindowTest, OpensWithTheTitleItemsAndAllBoxOfItsKind) {
 
 TEST_F(QueryWindowTest, AnItemOffersItsQuantifiersAndValues) {
     struct Choice {
-        int kind;
+        query::QueryMode kind;
         std::string item;
         bool allAccounts;
         Strings quantifiers;

@@ -30,7 +30,7 @@ class QueryResultsTest : public QueryWindowTest {
   protected:
     // Opens the results window as Run Query does, for a statement of the kind with the conditions given; the
     // driver acts on the window while it is shown.
-    void openResults(int kind, const Strings& conditions,
+    void openResults(query::QueryMode kind, const Strings& conditions,
                      const std::function<void(frmQueryResults&)>& driver) {
         const query::QueryStatement statement = query::assembleQuery(
             kind, conditions, {"Patrol <> Daisy's \"Bees\""}, {"No", false, kCurrentTroop, ""});
@@ -53,7 +53,7 @@ TEST_F(QueryResultsTest, ListsTheNamesFoundInNameOrder) {
     testsupport::addRow("Scout - Personal",
                         {{"Troop", kCurrentTroop}, {"FirstName", "Jane"}, {"LastName", "Smith"}});
     struct Found {
-        int kind;
+        query::QueryMode kind;
         Strings conditions;
         Strings names;
     };

@@ -19,7 +19,7 @@ const std::string kPatrol = R"(([Scout - Personal].Patrol="Daisy"))";
 TEST(QueryStatement, FiltersFollowTheConditions) {
     struct Assembly {
         const char* what;
-        int queryMode;
+        query::QueryMode queryMode;
         std::vector<std::string> conditions;
         query::QueryFilters filters;
         std::string sql;
@@ -101,7 +101,7 @@ TEST(QueryStatement, FiltersFollowTheConditions) {
          {"(A)"},
          ordinary,
          " WHERE (A) AND Account='Girls'' Fund'"},
-        {"no such kind", 0, {"(A)"}, ordinary, " WHERE (A)"},
+        {"no such kind", query::QueryMode::None, {"(A)"}, ordinary, " WHERE (A)"},
     };
     for (const Assembly& c : cases) {
         EXPECT_EQ(query::assembleQuery(c.queryMode, c.conditions, {}, c.filters).sql, c.sql) << c.what;

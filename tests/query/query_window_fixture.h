@@ -44,7 +44,7 @@ class QueryWindowTest : public ::testing::Test {
     }
 
     // The builder shown beside the other windows, as the main window's Query items show it.
-    static quill::frmQuery& openBuilder(int kind) {
+    static quill::frmQuery& openBuilder(query::QueryMode kind) {
         quill::shared().QueryMode = kind;
         quill::shared().QueryForReport = false;
         forms::Forms::Show("frmQuery");

@@ -29,7 +29,7 @@ class StandInReports : public forms::Form {
 class RunQueryBuilderTest : public QueryWindowTest {
   protected:
     // Runs the builder for the kind; the driver acts on it while it is shown.
-    std::optional<std::string> run(int kind, std::function<void(frmQuery&)> driver) {
+    std::optional<std::string> run(query::QueryMode kind, std::function<void(frmQuery&)> driver) {
         sandbox.ui().onModal<frmQuery>("frmQuery", [&](frmQuery& builder) {
             shown = {builder.Caption(), builder.chkAll.Value()};
             driver(builder);

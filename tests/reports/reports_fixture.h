@@ -59,8 +59,9 @@ class ReportWindowTest : public ::testing::Test {
         return testsupport::rowsIn("QUILRY.MDB", select, {}, testsupport::NullShown::Marked);
     }
 
+    // mode: the report mode's number (1 scouts ... 5 library).
     static quill::frmReports& openWindow(int mode) {
-        quill::shared().ReportMode = mode;
+        quill::shared().ReportMode = static_cast<quill::ReportMode>(mode);
         forms::Forms::Show("frmReports");
         return forms::Forms::Get<quill::frmReports>();
     }

@@ -98,11 +98,11 @@ TEST_F(MainMenuTest, MenuTreeAndCaptions) {
 
 // The hand-over values a command sets; every other one must stay as it was.
 struct Handover {
-    std::optional<int> GlobalUpdateKind{};
+    std::optional<quill::GlobalUpdateKind> GlobalUpdateKind{};
     std::optional<bool> QueryForReport{};
-    std::optional<int> QueryMode{};
-    std::optional<int> ReportMode{};
-    std::optional<int> AccountListMode{};
+    std::optional<quill::QueryMode> QueryMode{};
+    std::optional<quill::ReportMode> ReportMode{};
+    std::optional<quill::AccountListMode> AccountListMode{};
     std::optional<int> EditorStartMode{};
 };
 
@@ -122,21 +122,27 @@ std::ostream& operator<<(std::ostream& out, const CommandCase& c) {
 
 constexpr int kUntouched = -99;
 
+// A value no command sets, of each mode's type.
+template <class Mode>
+constexpr Mode untouched() {
+    return static_cast<Mode>(kUntouched);
+}
+
 void fillWithUntouched(quill::SharedState& state) {
-    state.GlobalUpdateKind = kUntouched;
+    state.GlobalUpdateKind = untouched<quill::GlobalUpdateKind>();
     state.QueryForReport = true;
-    state.QueryMode = kUntouched;
-    state.ReportMode = kUntouched;
-    state.AccountListMode = kUntouched;
+    state.QueryMode = untouched<quill::QueryMode>();
+    state.ReportMode = untouched<quill::ReportMode>();
+    state.AccountListMode = untouched<quill::AccountListMode>();
     state.EditorStartMode = kUntouched;
 }
 
 void expectHandedOver(const quill::SharedState& seen, const Handover& sets) {
-    EXPECT_EQ(seen.GlobalUpdateKind, sets.GlobalUpdateKind.value_or(kUntouched));
+    EXPECT_EQ(seen.GlobalUpdateKind, sets.GlobalUpdateKind.value_or(untouched<quill::GlobalUpdateKind>()));
     EXPECT_EQ(seen.QueryForReport, sets.QueryForReport.value_or(true));
-    EXPECT_EQ(seen.QueryMode, sets.QueryMode.value_or(kUntouched));
-    EXPECT_EQ(seen.ReportMode, sets.ReportMode.value_or(kUntouched));
-    EXPECT_EQ(seen.AccountListMode, sets.AccountListMode.value_or(kUntouched));
+    EXPECT_EQ(seen.QueryMode, sets.QueryMode.value_or(untouched<quill::QueryMode>()));
+    EXPECT_EQ(seen.ReportMode, sets.ReportMode.value_or(untouched<quill::ReportMode>()));
+    EXPECT_EQ(seen.AccountListMode, sets.AccountListMode.value_or(untouched<quill::AccountListMode>()));
     EXPECT_EQ(seen.EditorStartMode, sets.EditorStartMode.value_or(kUntouched));
 }
 
@@ -178,26 +184,65 @@ INSTANTIATE_TEST_SUITE_P(
     EveryWindowCommand, MainMenuCommand,
     ::testing::Values(
         CommandCase{"SAdd", &M::SAdd, "frmScoutInfo", Shows::Modeless, {}},
-        CommandCase{"SGlobal", &M::SGlobal, "frmGlobalUpdate", Shows::Modeless, {.GlobalUpdateKind = 1}},
+        CommandCase{"SGlobal",
+                    &M::SGlobal,
+                    "frmGlobalUpdate",
+                    Shows::Modeless,
+                    {.GlobalUpdateKind = quill::GlobalUpdateKind::Scouts}},
+        CommandCase{"SQuery",
+                    &M::SQuery,
+                    "frmQuery",
+                    Shows::Modeless,
+                    {.QueryForReport = false, .QueryMode = quill::QueryMode::Scouts}},
         CommandCase{
-            "SQuery", &M::SQuery, "frmQuery", Shows::Modeless, {.QueryForReport = false, .QueryMode = 1}},
-        CommandCase{"SReports", &M::SReports, "frmReports", Shows::Modal, {.ReportMode = 1}},
+            "SReports", &M::SReports, "frmReports", Shows::Modal, {.ReportMode = quill::ReportMode::Scouts}},
         CommandCase{"AAdd", &M::AAdd, "frmAdultInfo", Shows::Modeless, {}},
-        CommandCase{"AGlobal", &M::AGlobal, "frmGlobalUpdate", Shows::Modeless, {.GlobalUpdateKind = 2}},
+        CommandCase{"AGlobal",
+                    &M::AGlobal,
+                    "frmGlobalUpdate",
+                    Shows::Modeless,
+                    {.GlobalUpdateKind = quill::GlobalUpdateKind::Adults}},
+        CommandCase{"AQuery",
+                    &M::AQuery,
+                    "frmQuery",
+                    Shows::Modeless,
+                    {.QueryForReport = false, .QueryMode = quill::QueryMode::Adults}},
         CommandCase{
-            "AQuery", &M::AQuery, "frmQuery", Shows::Modeless, {.QueryForReport = false, .QueryMode = 2}},
-        CommandCase{"AReports", &M::AReports, "frmReports", Shows::Modal, {.ReportMode = 2}},
-        CommandCase{"FinSelect", &M::FinSelect, "frmSelectAccount", Shows::Modeless, {.AccountListMode = 1}},
-        CommandCase{"FinMaint", &M::FinMaint, "frmMaintenance", Shows::Modal, {.AccountListMode = 1}},
-        CommandCase{"Category", &M::Category, "frmLists", Shows::Modal, {.AccountListMode = 6}},
+            "AReports", &M::AReports, "frmReports", Shows::Modal, {.ReportMode = quill::ReportMode::Adults}},
+        CommandCase{"FinSelect",
+                    &M::FinSelect,
+                    "frmSelectAccount",
+                    Shows::Modeless,
+                    {.AccountListMode = quill::AccountListMode::FinanceAccounts}},
+        CommandCase{"FinMaint",
+                    &M::FinMaint,
+                    "frmMaintenance",
+                    Shows::Modal,
+                    {.AccountListMode = quill::AccountListMode::FinanceAccounts}},
+        CommandCase{"Category",
+                    &M::Category,
+                    "frmLists",
+                    Shows::Modal,
+                    {.AccountListMode = quill::AccountListMode::ListsFinanceCategories}},
         CommandCase{"Calendar", &M::Calendar, "frmCalMonth", Shows::Modeless, {}},
-        CommandCase{"SelTroop", &M::SelTroop, "frmSelectAccount", Shows::Modeless, {.AccountListMode = 2}},
-        CommandCase{
-            "TroopMaintenance", &M::TroopMaintenance, "frmMaintenance", Shows::Modal, {.AccountListMode = 2}},
+        CommandCase{"SelTroop",
+                    &M::SelTroop,
+                    "frmSelectAccount",
+                    Shows::Modeless,
+                    {.AccountListMode = quill::AccountListMode::Troops}},
+        CommandCase{"TroopMaintenance",
+                    &M::TroopMaintenance,
+                    "frmMaintenance",
+                    Shows::Modal,
+                    {.AccountListMode = quill::AccountListMode::Troops}},
         CommandCase{"Import", &M::Import, "frmImport", Shows::Modeless, {}},
         CommandCase{"Export", &M::Export, "frmExport", Shows::Modeless, {}},
         CommandCase{"BackupRestore", &M::BackupRestore, "frmBackupRestore", Shows::Modeless, {}},
-        CommandCase{"List", &M::List, "frmLists", Shows::Modal, {.AccountListMode = 1}},
+        CommandCase{"List",
+                    &M::List,
+                    "frmLists",
+                    Shows::Modal,
+                    {.AccountListMode = quill::AccountListMode::ListsFirstList}},
         CommandCase{"MoreConfiguration", &M::MoreConfiguration, "frmConfiguration", Shows::Modal, {}},
         CommandCase{"Fundraiser", &M::Fundraiser, "frmFundraiser", Shows::Modeless, {}},
         CommandCase{"Inventory", &M::Inventory, "frmInventory", Shows::Modeless, {}},

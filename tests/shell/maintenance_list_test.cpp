@@ -26,7 +26,7 @@ class MaintenanceTest : public picktest::NamedListTest {
     MaintenanceTest() { shared().CurrentTroop = "Troop 12"; }
 
     // Shows the window modally, as its openers do, and lets the driver act on it.
-    void withMaintenance(int mode, std::function<void(frmMaintenance&)> driver) {
+    void withMaintenance(quill::AccountListMode mode, std::function<void(frmMaintenance&)> driver) {
         ui().onModal<frmMaintenance>("frmMaintenance", std::move(driver));
         shared().AccountListMode = mode;
         forms::runUserAction([] { forms::Forms::Show("frmMaintenance", forms::vbModal); });
@@ -59,16 +59,28 @@ TEST_F(MaintenanceTest, ShowsTheListAndTextsOfItsMode) {
     addNames("Finance-Accounts", {"General Fund"});
     addNames("Fundraiser-Accounts", {"Cookie Sale"});
     struct Case {
-        int mode;
+        quill::AccountListMode mode;
         const char* title;
         const char* listHeading;
         const char* entryHeading;
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {1, "Finance Account Maintenance", "Current Accounts", "Enter new account name", {"General Fund"}},
-        {2, "Troop Maintenance", "Current Troops", "Enter new troop name", {"brownies", "Troop 12"}},
-        {3, "Fundraiser Account Maintenance", "Current Accounts", "Enter new account name", {"Cookie Sale"}},
+        {quill::AccountListMode::FinanceAccounts,
+         "Finance Account Maintenance",
+         "Current Accounts",
+         "Enter new account name",
+         {"General Fund"}},
+        {quill::AccountListMode::Troops,
+         "Troop Maintenance",
+         "Current Troops",
+         "Enter new troop name",
+         {"brownies", "Troop 12"}},
+        {quill::AccountListMode::Fundraisers,
+         "Fundraiser Account Maintenance",
+         "Current Accounts",
+         "Enter new account name",
+         {"Cookie Sale"}},
     };
     for (const Case& c : cases) {
         withMaintenance(c.mode, [&c](frmMaintenance& window) {
@@ -85,14 +97,14 @@ TEST_F(MaintenanceTest, ShowsTheListAndTextsOfItsMode) {
 
 TEST_F(MaintenanceTest, RemembersItsSizeUnderItsKey) {
     shared().SaveWindowSize = true;
-    withMaintenance(1, [](frmMaintenance& window) {
+    withMaintenance(quill::AccountListMode::FinanceAccounts, [](frmMaintenance& window) {
         window.userResize(7000, 5500);
         window.cmdClose.userClick();
     });
     const std::string sizes = runtime::readWholeFile(sandbox.file("scrsizes.ini"));
     EXPECT_NE(sizes.find("MAINTENANCEH=5500\r\nMAINTENANCEW=7000\r\n"), std::string::npos) << sizes;
 
-    withMaintenance(2, [](frmMaintenance& window) {
+    withMaintenance(quill::AccountListMode::Troops, [](frmMaintenance& window) {
         EXPECT_EQ(window.Height(), 5500);
         EXPECT_EQ(window.Width(), 7000);
     });
@@ -110,7 +122,7 @@ TEST_F(MaintenanceTest, AddListsNewNamesAndRefusesOnesListedInAnyLetterCase) {
         {"x' OR ''='", false}, {"Bob's \"Best\" Troop", false},
         {"  ", false},         {"", false},
     };
-    withMaintenance(2, [&](frmMaintenance& window) {
+    withMaintenance(quill::AccountListMode::Troops, [&](frmMaintenance& window) {
         for (const Case& c : cases) {
             const std::size_t boxesBefore = ui().boxes().size();
             if (c.refused) {
@@ -134,18 +146,18 @@ TEST_F(MaintenanceTest, DeleteRefusesTheCurrentTroopInAnyLetterCaseAndTheLastNam
     addNames("Troops", {"Troop 12", "Troop 7"});
     addNames("Finance-Accounts", {"General Fund"});
     shared().CurrentTroop = "TROOP 12";
-    withMaintenance(2, [&](frmMaintenance& window) {
+    withMaintenance(quill::AccountListMode::Troops, [&](frmMaintenance& window) {
         window.lstAccNames.userClick("Troop 12");
         ui().expectBox("You cannot delete the currently active troop", "Delete Troop/Account", forms::vbOK);
         window.cmdDelete.userClick();
     });
-    withMaintenance(1, [&](frmMaintenance& window) {
+    withMaintenance(quill::AccountListMode::FinanceAccounts, [&](frmMaintenance& window) {
         window.lstAccNames.userClick("General Fund");
         ui().expectBox("You must have at least one troop/account", "Delete Troop/Account", forms::vbOK);
         window.cmdDelete.userClick();
     });
     execute("DELETE * FROM [Finance-Accounts]");
-    withMaintenance(1, [&](frmMaintenance& window) {
+    withMaintenance(quill::AccountListMode::FinanceAccounts, [&](frmMaintenance& window) {
         ui().expectBox("You must have at least one troop/account", "Delete Troop/Account", forms::vbOK);
         window.cmdDelete.userClick();
     });
@@ -163,7 +175,7 @@ TEST_F(MaintenanceTest, DeleteRefusesTheCurrentTroopInAnyLetterCaseAndTheLastNam
 TEST_F(MaintenanceTest, DeleteWithoutASelectionOrWithoutTwoYesesDeletesNothing) {
     addNames("Finance-Accounts", {"General Fund", "Bob's Fund"});
     execute("INSERT INTO [Finance-Records] (finAccount, finPayee) VALUES (?, 'Camp')", {"Bob's Fund"});
-    withMaintenance(1, [&](frmMaintenance& window) {
+    withMaintenance(quill::AccountListMode::FinanceAccounts, [&](frmMaintenance& window) {
         window.cmdDelete.userClick();  // nothing selected: silence
         EXPECT_TRUE(ui().boxes().empty());
 
@@ -194,7 +206,7 @@ TEST_F(MaintenanceTest, DeletingATroopDeletesItsScoutsAndAdultsOnly) {
     addPerson("Adult - Personal", "Troop 12", "Dora");
     execute("INSERT INTO [Scout - Shots] (ID, Name) SELECT ID, 'Tetanus' FROM [Scout - Personal]");
 
-    withMaintenance(2, [&](frmMaintenance& window) {
+    withMaintenance(quill::AccountListMode::Troops, [&](frmMaintenance& window) {
         ui().expectBox("Are You Sure?  This will permanently delete the scouts and adults in this troop.",
                        "Delete Troop", forms::vbYes);
         ui().expectBox("Last Chance. You will not be able to recover this troop.  Are you sure?",
@@ -227,8 +239,10 @@ TEST_F(MaintenanceTest, DeletingAnAccountOrAFundraiserDeletesTheRowsCarryingItsN
     }
     shared().ActiveAccount = "x' OR ''='";
 
-    withMaintenance(1, [&](frmMaintenance& window) { deleteAnswered(window, "x' OR ''='"); });
-    withMaintenance(3, [&](frmMaintenance& window) { deleteAnswered(window, "Bob's Sale"); });
+    withMaintenance(quill::AccountListMode::FinanceAccounts,
+                    [&](frmMaintenance& window) { deleteAnswered(window, "x' OR ''='"); });
+    withMaintenance(quill::AccountListMode::Fundraisers,
+                    [&](frmMaintenance& window) { deleteAnswered(window, "Bob's Sale"); });
 
     EXPECT_EQ(column("SELECT Name FROM [Finance-Accounts]"), (std::vector<std::string>{"General Fund"}));
     EXPECT_EQ(column("SELECT finPayee FROM [Finance-Records]"), (std::vector<std::string>{"General Fund"}));
@@ -253,7 +267,7 @@ TEST_F(MaintenanceTest, DeleteThatFailsPartWayDeletesNothingAndReportsTheError) 
         "CREATE TRIGGER KeepAdults BEFORE DELETE ON \"Adult - Personal\" "
         "BEGIN SELECT RAISE(ABORT, 'quill:3260'); END;");
 
-    withMaintenance(2, [&](frmMaintenance& window) {
+    withMaintenance(quill::AccountListMode::Troops, [&](frmMaintenance& window) {
         ui().answerBox(forms::vbYes);
         ui().answerBox(forms::vbYes);
         ui().expectBox("Error Encountered - 3260", "Error", forms::vbOK);

@@ -56,7 +56,7 @@ class PickerTest : public picktest::NamedListTest {
         shared().ActiveAccount = "General Fund";
     }
 
-    static frmSelectAccount& openPicker(int mode) {
+    static frmSelectAccount& openPicker(quill::AccountListMode mode) {
         shared().AccountListMode = mode;
         forms::Forms::Show("frmSelectAccount");
         return forms::Forms::Get<frmSelectAccount>();
@@ -75,7 +75,7 @@ class PickerTest : public picktest::NamedListTest {
 
 TEST_F(PickerTest, ListsTheNamesOfItsModeInNameOrderUnderItsTitles) {
     struct Case {
-        int mode;
+        quill::AccountListMode mode;
         const char* title;
         const char* heading;
         const char* hint;
@@ -84,22 +84,26 @@ TEST_F(PickerTest, ListsTheNamesOfItsModeInNameOrderUnderItsTitles) {
     const std::vector<std::string> accounts = {"Bob's Fund", "General Fund", "x' OR ''='"};
     const std::vector<std::string> fundraisers = {"Candy Sale", "Cookie Sale"};
     const Case cases[] = {
-        {1, "Finance Account Selection", "Select Account", "Double-Click on Account", accounts},
-        {2,
+        {quill::AccountListMode::FinanceAccounts, "Finance Account Selection", "Select Account",
+         "Double-Click on Account", accounts},
+        {quill::AccountListMode::Troops,
          "Troop Selection",
          "Select Troop",
          "Double-Click on Troop",
          {"brownies", "O'Brien Troop", "Troop 12"}},
-        {3, "Fundraiser Account Selection", "Select Account", "Double-Click on Account", fundraisers},
-        {4, "Finance Account Selection", "Select Account", "Double-Click on Account", accounts},
-        {5, "Fundraiser Account Selection", "Select Account", "Double-Click on Account", fundraisers},
+        {quill::AccountListMode::Fundraisers, "Fundraiser Account Selection", "Select Account",
+         "Double-Click on Account", fundraisers},
+        {quill::AccountListMode::FinanceImport, "Finance Account Selection", "Select Account",
+         "Double-Click on Account", accounts},
+        {quill::AccountListMode::FundraiserImport, "Fundraiser Account Selection", "Select Account",
+         "Double-Click on Account", fundraisers},
     };
     for (const Case& c : cases) {
         frmSelectAccount& picker = openPicker(c.mode);
-        EXPECT_EQ(picker.Caption(), c.title) << c.mode;
-        EXPECT_EQ(picker.Label1.Caption(), c.heading) << c.mode;
-        EXPECT_EQ(picker.Label2.Caption(), c.hint) << c.mode;
-        EXPECT_EQ(entries(picker.lstAccNames), c.names) << c.mode;
+        EXPECT_EQ(picker.Caption(), c.title) << c.title;
+        EXPECT_EQ(picker.Label1.Caption(), c.heading) << c.title;
+        EXPECT_EQ(picker.Label2.Caption(), c.hint) << c.title;
+        EXPECT_EQ(entries(picker.lstAccNames), c.names) << c.title;
         picker.cmdCancel.userClick();
         EXPECT_EQ(forms::Forms::Find<frmSelectAccount>(), nullptr);
     }
@@ -108,7 +112,7 @@ TEST_F(PickerTest, ListsTheNamesOfItsModeInNameOrderUnderItsTitles) {
 
 TEST_F(PickerTest, TroopPickMakesItCurrentInTheMainWindowAndTheSettingsFile) {
     forms::Forms::Show("frmMainMenu");
-    openPicker(2).lstAccNames.userDblClick("O'Brien Troop");
+    openPicker(quill::AccountListMode::Troops).lstAccNames.userDblClick("O'Brien Troop");
 
     EXPECT_EQ(shared().CurrentTroop, "O'Brien Troop");
     EXPECT_EQ(forms::Forms::Get("frmMainMenu").Caption(), "Main Menu - Current Troop: O'Brien Troop");
@@ -119,13 +123,15 @@ TEST_F(PickerTest, TroopPickMakesItCurrentInTheMainWindowAndTheSettingsFile) {
 
     // Picking the current troop again still writes the settings file.
     std::filesystem::remove(sandbox.file("quilry.ini"));
-    openPicker(2).lstAccNames.userDblClick("O'Brien Troop");
+    openPicker(quill::AccountListMode::Troops).lstAccNames.userDblClick("O'Brien Troop");
     EXPECT_TRUE(settingsWritten());
     EXPECT_TRUE(ui().boxes().empty());
 }
 
 TEST_F(PickerTest, ImportPicksOnlySetTheActiveAccount) {
-    const std::pair<int, const char*> picks[] = {{4, "Bob's Fund"}, {5, "Candy Sale"}};
+    const std::pair<quill::AccountListMode, const char*> picks[] = {
+        {quill::AccountListMode::FinanceImport, "Bob's Fund"},
+        {quill::AccountListMode::FundraiserImport, "Candy Sale"}};
     for (const auto& [mode, name] : picks) {
         ui().onModal<frmSelectAccount>("frmSelectAccount", [account = name](frmSelectAccount& picker) {
             picker.lstAccNames.userDblClick(account);
@@ -147,7 +153,7 @@ TEST_F(PickerTest, FinanceAccountPickOpensTheLedgerAnewOnThatAccount) {
     forms::Forms::Show("frmFinEntry");
     const forms::Form* ledgerOfTheEarlierAccount = forms::Forms::Find("frmFinEntry");
 
-    openPicker(1).lstAccNames.userDblClick("Bob's Fund");
+    openPicker(quill::AccountListMode::FinanceAccounts).lstAccNames.userDblClick("Bob's Fund");
 
     EXPECT_EQ(shared().ActiveAccount, "Bob's Fund");
     EXPECT_TRUE(isShown("frmFinEntry"));
@@ -160,7 +166,7 @@ TEST_F(PickerTest, FundraiserPickOpensTheFundraiserInTheFundraiserWindow) {
     forms::Forms::Show("frmFundraiser");
     ASSERT_EQ(fundraiserMenus(), kNoFundraiserOpen);
 
-    openPicker(3).lstAccNames.userDblClick("Cookie Sale");
+    openPicker(quill::AccountListMode::Fundraisers).lstAccNames.userDblClick("Cookie Sale");
 
     EXPECT_EQ(shared().ActiveAccount, "Cookie Sale");
     EXPECT_EQ(fundraiserMenus(), kFundraiserOpen);
@@ -170,7 +176,7 @@ TEST_F(PickerTest, FundraiserPickOpensTheFundraiserInTheFundraiserWindow) {
 
 TEST_F(PickerTest, FundraiserWindowClosedMeanwhileOpensWithTheFundraiserPicked) {
     forms::Forms::Show("frmFundraiser");
-    frmSelectAccount& picker = openPicker(3);
+    frmSelectAccount& picker = openPicker(quill::AccountListMode::Fundraisers);
     forms::Forms::Get("frmFundraiser").userClose();
 
     picker.lstAccNames.userDblClick("Candy Sale");
@@ -188,10 +194,10 @@ TEST_F(PickerTest, CancelAndTheCloseBoxChangeNothing) {
     const std::string mainCaption = forms::Forms::Get("frmMainMenu").Caption();
 
     shared().AccountPicked = true;  // left from an earlier pick
-    openPicker(3).cmdCancel.userClick();
+    openPicker(quill::AccountListMode::Fundraisers).cmdCancel.userClick();
     EXPECT_FALSE(shared().AccountPicked);
     shared().AccountPicked = true;
-    openPicker(2).userClose();
+    openPicker(quill::AccountListMode::Troops).userClose();
     EXPECT_FALSE(shared().AccountPicked);
 
     EXPECT_EQ(forms::Forms::Find<frmSelectAccount>(), nullptr);
@@ -204,7 +210,7 @@ TEST_F(PickerTest, CancelAndTheCloseBoxChangeNothing) {
 }
 
 TEST_F(PickerTest, DoubleClickWithNoNameSelectedLeavesThePickerOpen) {
-    frmSelectAccount& picker = openPicker(1);
+    frmSelectAccount& picker = openPicker(quill::AccountListMode::FinanceAccounts);
     ASSERT_EQ(picker.lstAccNames.ListIndex(), -1);
 
     forms::runUserAction([&picker] { picker.lstAccNames_DblClick(); });
@@ -217,8 +223,8 @@ TEST_F(PickerTest, DoubleClickWithNoNameSelectedLeavesThePickerOpen) {
 // Select Troop while the account picker is open only brings that picker forward: its list and the action of
 // a pick stay those of accounts, so no account name ever becomes the current troop.
 TEST_F(PickerTest, KeepsTheModeItLoadedWith) {
-    openPicker(1);
-    frmSelectAccount& picker = openPicker(2);
+    openPicker(quill::AccountListMode::FinanceAccounts);
+    frmSelectAccount& picker = openPicker(quill::AccountListMode::Troops);
     EXPECT_EQ(picker.Caption(), "Finance Account Selection");
 
     picker.lstAccNames.userDblClick("x' OR ''='");

@@ -337,9 +337,9 @@ TEST_F(TroopInfoTest, QueryReportsAndHelpHandOverToTheirWindows) {
 
     window.Query.userClick();
     EXPECT_FALSE(shared().QueryForReport);
-    EXPECT_EQ(shared().QueryMode, 3);
+    EXPECT_EQ(shared().QueryMode, quill::QueryMode::TroopInformation);
     window.Reports.userClick();
-    EXPECT_EQ(shared().ReportMode, 3);
+    EXPECT_EQ(shared().ReportMode, quill::ReportMode::TroopInformation);
     window.Help.userClick();
     ASSERT_EQ(ui().helpShown().size(), 1U);
     EXPECT_EQ(ui().helpShown()[0].first.filename(), "quilry.hlp");

@@ -9,15 +9,15 @@
 namespace quill {
 namespace {
 
-const char* callerWindow(int caller) {
+const char* callerWindow(FindCaller caller) {
     switch (caller) {
-        case LedgerFinds:
+        case FindCaller::Ledger:
             return "frmFinEntry";
-        case GiveToScoutFinds:
+        case FindCaller::GiveToScout:
             return "frmFundGiveScout";
-        case GiveToStockFinds:
+        case FindCaller::GiveToStock:
             return "frmFundGiveStock";
-        case ReceiveFromScoutFinds:
+        case FindCaller::ReceiveFromScout:
             return "frmFundRecScout";
         default:
             return nullptr;
@@ -34,7 +34,7 @@ std::string DateCriterion(const std::string& column, const std::string& dateText
     return column + "=" + db::sqlDate(*day);
 }
 
-void ShowFindDialog(int caller) {
+void ShowFindDialog(FindCaller caller) {
     shared().FindCaller = caller;
     forms::Forms::Show("frmFind", forms::vbModal);
 }

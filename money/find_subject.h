@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/hand_over_modes.h"
+
 namespace forms {
 class DataControl;
 }
@@ -47,14 +49,8 @@ class FindSubject {
 // "finDate=#3/15/2024#": the column equals the date of the date text ("03/15/2024").
 std::string DateCriterion(const std::string& column, const std::string& dateText);
 
-// The windows that open the find dialog, under the numbers they hand over in FindCaller.
-inline constexpr int LedgerFinds = 1;
-inline constexpr int GiveToScoutFinds = 2;
-inline constexpr int GiveToStockFinds = 3;
-inline constexpr int ReceiveFromScoutFinds = 4;
-
 // Sets FindCaller and shows the find dialog modally over the caller.
-void ShowFindDialog(int caller);
+void ShowFindDialog(FindCaller caller);
 
 // The loaded window of the caller numbered in FindCaller; nullptr for another number or a window not loaded.
 FindSubject* CurrentFindSubject();

@@ -24,7 +24,6 @@ namespace {
 
 constexpr const char* kDeposit = "Deposit";
 constexpr const char* kWithdrawal = "Withdrawal";
-constexpr int kFinanceCategoriesList = 6;
 
 }  // namespace
 
@@ -271,12 +270,12 @@ void frmFinEntry::RefreshRecords_Click() {
 
 void frmFinEntry::Find_Click() {
     runtime::CarryOn steps;
-    steps.step([] { ShowFindDialog(LedgerFinds); });
+    steps.step([] { ShowFindDialog(FindCaller::Ledger); });
     ReportErrorEncountered(steps);
 }
 
 void frmFinEntry::Categories_Click() {
-    shared().AccountListMode = kFinanceCategoriesList;
+    shared().AccountListMode = AccountListMode::ListsFinanceCategories;
     runtime::CarryOn steps;
     steps.step([] { showWhenRegistered("frmLists", forms::vbModal); });
     ReportErrorEncountered(steps);

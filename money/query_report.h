@@ -11,12 +11,13 @@
 // report run.
 #include <string>
 
+#include "shell/hand_over_modes.h"
 #include "shell/report_run.h"
 
 namespace quill {
 
 struct QueryReport {
-    int queryKind = 0;      // query_kinds.h
+    QueryMode queryKind = QueryMode::None;
     std::string idField;    // the braced ID field of the template's table: "{finance-records.id}"
     ReportRequest request;  // file and title; the formula is the ID chain
 };

@@ -22,6 +22,20 @@ QUILL_REGISTER_FORM(frmReports);
 
 namespace {
 
+// The query builder picks the same kind of records (the Query command is hidden for inventory and library).
+QueryMode queryModeOf(ReportMode mode) {
+    switch (mode) {
+        case ReportMode::Scouts:
+            return QueryMode::Scouts;
+        case ReportMode::Adults:
+            return QueryMode::Adults;
+        case ReportMode::TroopInformation:
+            return QueryMode::TroopInformation;
+        default:
+            return QueryMode::None;
+    }
+}
+
 bool isPersonMode(ReportMode mode) {
     return mode == ReportMode::Scouts || mode == ReportMode::Adults;
 }
@@ -264,7 +278,7 @@ void frmReports::chkAll_Click() {
 void frmReports::cmdQuery_Click() {
     runtime::CarryOn steps;
     steps.step([this] {
-        if (const std::optional<std::string> sql = query::runQueryBuilder(shared().ReportMode)) {
+        if (const std::optional<std::string> sql = query::runQueryBuilder(queryModeOf(shared().ReportMode))) {
             SelectByStatement(*sql);
         }
     });

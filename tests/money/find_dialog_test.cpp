@@ -47,7 +47,7 @@ class FindDialog : public MoneyTest {
         quill::frmFinEntry& ledger = openLedger();
         sandbox.ui().onModal<quill::frmFind>("frmFind", [&](quill::frmFind& find) { driver(find, ledger); });
         ledger.Find.userClick();
-        EXPECT_EQ(quill::shared().FindCaller, quill::LedgerFinds);
+        EXPECT_EQ(quill::shared().FindCaller, quill::FindCaller::Ledger);
     }
 
     // The payees of the rows Find First and then Find Next reach, until "No Records Found".

@@ -182,7 +182,7 @@ TEST_F(Ledger, KeepsTheAccountItWasOpenedOnAndThePickerReopensItOnAnother) {
     for (const char* account : {"General Fund", kAccount}) {
         testsupport::addRow("Finance-Accounts", {{"Name", account}});
     }
-    quill::shared().AccountListMode = 1;
+    quill::shared().AccountListMode = quill::AccountListMode::FinanceAccounts;
     forms::Forms::Show("frmSelectAccount");
     forms::Forms::Get<quill::frmSelectAccount>().lstAccNames.userDblClick("General Fund");
     quill::frmFinEntry& reopened = forms::Forms::Get<quill::frmFinEntry>();

@@ -45,7 +45,7 @@ TEST(QtQueryBuilder, AQueryTypedInTheWindowsListsThePeopleItFinds) {
         testsupport::addRow("Scout - Events", {{"ID", id}, {"Name", std::string(last) + "'s Rally"}});
     }
     forms::runUserAction([&] {
-        state.QueryMode = 1;
+        state.QueryMode = quill::QueryMode::Scouts;
         state.QueryForReport = false;
         forms::Forms::Show("frmQuery");
     });

@@ -223,7 +223,7 @@ TEST_F(ReportWindowTest, SelectByQueryAddsTheQueriedPeopleOnlyWhenAQueryRan) {
     EXPECT_EQ(window.lstNames.SelCount(), 1);
     query(true);
     EXPECT_EQ(window.lstNames.SelCount(), 3);
-    EXPECT_EQ(shared().QueryMode, 1);
+    EXPECT_EQ(shared().QueryMode, quill::QueryMode::Scouts);
     EXPECT_EQ(boxesShown(), std::vector<std::string>{});
 }
 

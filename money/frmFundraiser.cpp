@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kTitle = "Fundraiser";
 constexpr const char* kOpenTitle = "Fundraiser: ";
-constexpr int kFundraiserList = 3;
 
 }  // namespace
 
@@ -80,7 +79,7 @@ std::string frmFundraiser::OpenFundraiser() const {
 }
 
 void frmFundraiser::OpenFund_Click() {
-    shared().AccountListMode = kFundraiserList;
+    shared().AccountListMode = AccountListMode::Fundraisers;
     forms::Forms::Show("frmSelectAccount", forms::vbModeless);
 }
 
@@ -119,7 +118,7 @@ void frmFundraiser::ItemMaint_Click() {
 }
 
 void frmFundraiser::AccountMaint_Click() {
-    shared().AccountListMode = kFundraiserList;
+    shared().AccountListMode = AccountListMode::Fundraisers;
     runtime::CarryOn steps;
     steps.step([] { forms::Forms::Show("frmMaintenance", forms::vbModal); });
     ReportErrorEncountered(steps);

@@ -17,6 +17,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/resizer.h"
 #include "platform/forms/text_box.h"
+#include "shell/hand_over_modes.h"
 #include "shell/record_window.h"
 
 namespace quill {
@@ -30,7 +31,7 @@ struct TransactionKind {
     const char* dateColumn;  // "DateGiveScout"
     bool keepsName;          // the scout's name
     bool keepsAmount;        // the money received, with the Amount button
-    int findCaller;
+    FindCaller findCaller;
     // Tops of the date, name, item, quantity, amount and comments boxes (0: not on this window), of the
     // button rows and of the navigation bar.
     int fieldTops[6];

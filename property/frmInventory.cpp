@@ -15,7 +15,7 @@ constexpr LendingRegister kInventory{.window = "frmInventory",
                                      .rowsName = "dcInventory",
                                      .nameBox = "TroopName",
                                      .nameLabel = "Item:",
-                                     .reportMode = 4,
+                                     .reportMode = ReportMode::Inventory,
                                      .historyFile = "inventhi.txt",
                                      .linesBelowName = 1};
 

@@ -14,7 +14,7 @@ constexpr LendingRegister kLibrary{.window = "frmLibrary",
                                    .rowsName = "dcLibrary",
                                    .nameBox = "BookName",
                                    .nameLabel = "Title:",
-                                   .reportMode = 5,
+                                   .reportMode = ReportMode::Library,
                                    .historyFile = "librahis.txt",
                                    .linesBelowName = 0};
 

@@ -23,6 +23,7 @@
 #include "platform/forms/resizer.h"
 #include "platform/forms/text_box.h"
 #include "property/lending_history.h"
+#include "shell/hand_over_modes.h"
 #include "shell/record_window.h"
 
 namespace quill {
@@ -35,7 +36,7 @@ struct LendingRegister {
     const char* rowsName;     // the data control, "dcInventory"
     const char* nameBox;      // "TroopName"
     const char* nameLabel;    // "Item:"
-    int reportMode;           // the report window's mode for this register
+    ReportMode reportMode;    // the report window's mode for this register
     const char* historyFile;  // "inventhi.txt"
     int linesBelowName;       // the lines between the name and the condition (the inventory's value)
 };

@@ -12,10 +12,8 @@ namespace quill {
 
 namespace {
 
-constexpr int kInventoryMode = 4;
-
 bool inventoryMode() {
-    return shared().ReportMode == kInventoryMode;
+    return shared().ReportMode == ReportMode::Inventory;
 }
 
 // The inventory's value in mode 4, the library's in any other mode.

@@ -152,7 +152,7 @@ TEST_F(TransactionWindows, TheNameListOffersEveryScoutAndFindsByTheEachWindowsFi
         find.cmdClose.userClick();
     });
     w.Find.userClick();
-    EXPECT_EQ(quill::shared().FindCaller, quill::ReceiveFromScoutFinds);
+    EXPECT_EQ(quill::shared().FindCaller, quill::FindCaller::ReceiveFromScout);
     EXPECT_TRUE(boxes().empty());
 }
 
@@ -164,7 +164,7 @@ TEST_F(TransactionWindows, GiveToStockFindsWithoutAName) {
         find.cmdClose.userClick();
     });
     w.Find.userClick();
-    EXPECT_EQ(quill::shared().FindCaller, quill::GiveToStockFinds);
+    EXPECT_EQ(quill::shared().FindCaller, quill::FindCaller::GiveToStock);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct Register {
     const char* className;
     const char* table;
     const char* historyFile;
-    int reportMode;
+    quill::ReportMode reportMode;
     const char* reportsCaption;
     std::function<quill::LendingWindow&()> window;
 };
@@ -35,9 +35,9 @@ void PrintTo(const Register& r, std::ostream* out) {
 }
 
 const Register kRegisters[] = {
-    {"frmInventory", "Inventory", "inventhi.txt", 4, "Inventory Reports",
+    {"frmInventory", "Inventory", "inventhi.txt", quill::ReportMode::Inventory, "Inventory Reports",
      []() -> quill::LendingWindow& { return forms::Forms::Get<quill::frmInventory>(); }},
-    {"frmLibrary", "Library", "librahis.txt", 5, "Library Reports",
+    {"frmLibrary", "Library", "librahis.txt", quill::ReportMode::Library, "Library Reports",
      []() -> quill::LendingWindow& { return forms::Forms::Get<quill::frmLibrary>(); }},
 };
 

@@ -135,7 +135,7 @@ class InformationBookPdf : public ::testing::Test {
 
     // Prints the book of the mode over both people with every section, a new page after none, and writes it.
     const report::Document& print(int mode, const std::string& name) {
-        quill::shared().ReportMode = mode;
+        quill::shared().ReportMode = static_cast<quill::ReportMode>(mode);  // 1 scouts, 2 adults
         forms::Forms::Show("frmReports");
         auto& reports = forms::Forms::Get<frmReports>();
         reports.cmdSelectAll.userClick();

@@ -23,7 +23,7 @@ struct TransactionList {
     const char* file;
     const char* table;  // "Fundraiser-GiveScout"
     const char* title;  // "Items Given to Scouts"
-    int queryKind;
+    QueryMode queryKind;
 };
 
 const TransactionList kGivenToScouts{"fragscou.rpt", "Fundraiser-GiveScout", "Items Given to Scouts",

@@ -26,8 +26,8 @@ constexpr const char* kRequirementsQuestion =
     "'Yes', then this will take effect immediately. If you need to change the requirements back, then you "
     "will need to do so manually.";
 
-std::string groupTable(int kind) {
-    return kind == kUpdateAdults ? "Adult - Groups" : "Scout - Groups";
+std::string groupTable(GlobalUpdateKind kind) {
+    return kind == GlobalUpdateKind::Adults ? "Adult - Groups" : "Scout - Groups";
 }
 
 // The catalogue a value list names, or "" for the lists that are not catalogues.
@@ -131,10 +131,11 @@ frmGlobalUpdate::frmGlobalUpdate() : Form("frmGlobalUpdate") {
 void frmGlobalUpdate::Form_Load() {
     runtime::CarryOn steps;
     steps.step([this] { sizeWindowOnLoad(*this); });
-    UpdateKind = shared().GlobalUpdateKind == kUpdateAdults ? kUpdateAdults : kUpdateScouts;
+    UpdateKind = shared().GlobalUpdateKind == GlobalUpdateKind::Adults ? GlobalUpdateKind::Adults
+                                                                       : GlobalUpdateKind::Scouts;
     chkAll.SetValue(forms::vbUnchecked);
     steps.step([this] { LoadUpdateNames(); });
-    const bool adults = UpdateKind == kUpdateAdults;
+    const bool adults = UpdateKind == GlobalUpdateKind::Adults;
     SetCaption(adults ? "Global Update - Adult" : "Global Update - Scout");
     if (adults) {
         Label2.SetCaption("Adult Records");

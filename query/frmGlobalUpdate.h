@@ -24,7 +24,7 @@ class frmGlobalUpdate : public forms::Form {
     frmGlobalUpdate();
 
     // --- window state ---
-    int UpdateKind = kUpdateScouts;  // GlobalUpdateKind as it stood at load
+    GlobalUpdateKind UpdateKind = GlobalUpdateKind::Scouts;  // GlobalUpdateKind as it stood at load
 
     // --- controls ---
     forms::Resizer ReSize1{this, "ReSize1"};

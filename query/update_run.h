@@ -40,7 +40,7 @@ struct RequirementChoice {
 };
 
 struct UpdateRequest {
-    int kind = kUpdateScouts;
+    GlobalUpdateKind kind = GlobalUpdateKind::Scouts;
     const UpdateType* type = nullptr;  // nullptr: the type text names no type, and nothing is written
     UpdateValues values;
     std::optional<RequirementChoice> requirement = {};  // the entry chosen from the requirement list, if any
@@ -48,7 +48,7 @@ struct UpdateRequest {
 
 // The values worked out for their columns, the same for every person.
 struct PreparedUpdate {
-    int kind = kUpdateScouts;
+    GlobalUpdateKind kind = GlobalUpdateKind::Scouts;
     const UpdateType* type = nullptr;
     std::vector<std::pair<std::string, runtime::Variant>> rowColumns = {};  // a history row's, besides ID
     std::string fieldText = {};                                             // a patrol's or troop's name

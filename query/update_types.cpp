@@ -138,15 +138,15 @@ const std::vector<UpdateType>& adultTypes() {
 
 }  // namespace
 
-std::string PersonTable(int kind) {
-    return kind == kUpdateAdults ? "Adult - Personal" : "Scout - Personal";
+std::string PersonTable(GlobalUpdateKind kind) {
+    return kind == GlobalUpdateKind::Adults ? "Adult - Personal" : "Scout - Personal";
 }
 
-std::span<const UpdateType> UpdateTypes(int kind) {
-    return kind == kUpdateAdults ? adultTypes() : scoutTypes();
+std::span<const UpdateType> UpdateTypes(GlobalUpdateKind kind) {
+    return kind == GlobalUpdateKind::Adults ? adultTypes() : scoutTypes();
 }
 
-const UpdateType* FindUpdateType(int kind, std::string_view name) {
+const UpdateType* FindUpdateType(GlobalUpdateKind kind, std::string_view name) {
     for (const UpdateType& type : UpdateTypes(kind)) {
         if (type.name == name) {
             return &type;

@@ -7,11 +7,9 @@
 #include <string_view>
 
 #include "advancement/award_kind.h"
+#include "shell/hand_over_modes.h"
 
 namespace quill {
-
-inline constexpr int kUpdateScouts = 1;
-inline constexpr int kUpdateAdults = 2;
 
 // What stands under the "Value" label.
 enum class ValueControl {
@@ -83,12 +81,12 @@ struct UpdateType {
 };
 
 // The people's own table of the kind: "Scout - Personal" or "Adult - Personal".
-std::string PersonTable(int kind);
+std::string PersonTable(GlobalUpdateKind kind);
 
 // The types of the kind (scouts or adults), in list order.
-std::span<const UpdateType> UpdateTypes(int kind);
+std::span<const UpdateType> UpdateTypes(GlobalUpdateKind kind);
 
 // The type of that name exactly (letter case and blanks count); nullptr for any other text.
-const UpdateType* FindUpdateType(int kind, std::string_view name);
+const UpdateType* FindUpdateType(GlobalUpdateKind kind, std::string_view name);
 
 }  // namespace quill

@@ -80,7 +80,8 @@ TEST(LendingPdf, TheRegistersKeptThroughTheirWindowsPrintEveryReport) {
         "Troop Information",
         {{"Name", "Troop 412"}, {"MeetingDay", "Tuesday"}, {"Time", "7:00 PM"}, {"Financial", true}});
 
-    const auto print = [&](int mode, forms::MenuItem quill::frmReports::*item, const std::string& name) {
+    const auto print = [&](quill::ReportMode mode, forms::MenuItem quill::frmReports::*item,
+                           const std::string& name) {
         quill::shared().ReportMode = mode;
         box.ui().onModal<quill::frmReports>("frmReports", [&](quill::frmReports& reports) {
             reports.cmdSelectAll.userClick();
@@ -94,16 +95,16 @@ TEST(LendingPdf, TheRegistersKeptThroughTheirWindowsPrintEveryReport) {
                                      QString::fromStdString(preview.title)));
         EXPECT_EQ(runtime::readWholeFile(file).substr(0, 5), "%PDF-");
     };
-    print(4, &quill::frmReports::FullInventory, "invfull");
-    print(4, &quill::frmReports::InventoryChecklist, "invcheck");
-    print(4, &quill::frmReports::LentOut, "invfull-lent-out");
-    print(4, &quill::frmReports::Overdue, "invfull-overdue");
-    print(4, &quill::frmReports::History, "invhist");
-    print(5, &quill::frmReports::FullInventory, "libfull");
-    print(5, &quill::frmReports::InventoryChecklist, "libcheck");
-    print(5, &quill::frmReports::History, "libhist");
-    print(3, &quill::frmReports::FullInformation, "trpfull");
-    print(3, &quill::frmReports::Checklist, "trpcheck");
+    print(quill::ReportMode::Inventory, &quill::frmReports::FullInventory, "invfull");
+    print(quill::ReportMode::Inventory, &quill::frmReports::InventoryChecklist, "invcheck");
+    print(quill::ReportMode::Inventory, &quill::frmReports::LentOut, "invfull-lent-out");
+    print(quill::ReportMode::Inventory, &quill::frmReports::Overdue, "invfull-overdue");
+    print(quill::ReportMode::Inventory, &quill::frmReports::History, "invhist");
+    print(quill::ReportMode::Library, &quill::frmReports::FullInventory, "libfull");
+    print(quill::ReportMode::Library, &quill::frmReports::InventoryChecklist, "libcheck");
+    print(quill::ReportMode::Library, &quill::frmReports::History, "libhist");
+    print(quill::ReportMode::TroopInformation, &quill::frmReports::FullInformation, "trpfull");
+    print(quill::ReportMode::TroopInformation, &quill::frmReports::Checklist, "trpcheck");
     EXPECT_EQ(box.ui().previews().size(), 10U);
     runtime::Date::setToday(std::nullopt);
 }

@@ -61,7 +61,7 @@ class PermissionSlipPdf : public ::testing::Test {
     }
 
     const report::Document& print(bool medical, const std::string& name) {
-        quill::shared().ReportMode = 1;
+        quill::shared().ReportMode = quill::ReportMode::Scouts;
         forms::Forms::Show("frmReports");
         auto& reports = forms::Forms::Get<frmReports>();
         reports.cmdSelectAll.userClick();

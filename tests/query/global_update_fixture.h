@@ -99,7 +99,7 @@ class GlobalUpdateTest : public ::testing::Test {
     }
 
     // The window as the main window's Global Update item of the kind opens it.
-    quill::frmGlobalUpdate& openWindow(int kind) {
+    quill::frmGlobalUpdate& openWindow(quill::GlobalUpdateKind kind) {
         quill::shared().GlobalUpdateKind = kind;
         auto& window = forms::Forms::Get<quill::frmGlobalUpdate>();
         window.Show();

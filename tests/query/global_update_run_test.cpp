@@ -185,7 +185,7 @@ TEST_F(GlobalUpdateRun, EveryTypeWritesItsRowOrFieldForEverySelectedPerson) {
          people,
          {"{ann}|0|0|Daisy Chain|Troop 7", "{dana}|0|0|Daisy Chain|Troop 7", "{eve}|0|0||St. Mary's"}},
     };
-    auto& scouts = openWindow(quill::kUpdateScouts);
+    auto& scouts = openWindow(quill::GlobalUpdateKind::Scouts);
     for (const TypeCase& c : scoutCases) {
         prepare(scouts, c.type, c.values, {ann, dana});
         start(scouts);
@@ -227,7 +227,7 @@ TEST_F(GlobalUpdateRun, EveryTypeWritesItsRowOrFieldForEverySelectedPerson) {
         {"Undelete Record", {}, adultPeople, {"{mary}|0|0|St. Mary's", "{pat}|0|0|St. Mary's"}},
         {"Troop Change", {{"cmbValue", "Troop 7"}}, adultPeople, {"{mary}|0|0|Troop 7", "{pat}|0|0|Troop 7"}},
     };
-    auto& adults = openWindow(quill::kUpdateAdults);
+    auto& adults = openWindow(quill::GlobalUpdateKind::Adults);
     for (const TypeCase& c : adultCases) {
         prepare(adults, c.type, c.values, {mary, pat});
         start(adults);
@@ -236,7 +236,7 @@ TEST_F(GlobalUpdateRun, EveryTypeWritesItsRowOrFieldForEverySelectedPerson) {
 }
 
 TEST_F(GlobalUpdateRun, NothingSelectedNoTypeOrNoToTheQuestionWriteNothing) {
-    auto& w = openWindow(quill::kUpdateScouts);
+    auto& w = openWindow(quill::GlobalUpdateKind::Scouts);
     w.cmbType.userPick("Delete Record");
     ui().expectBox("You have not selected any records", "Error Box", forms::vbOK);
     w.cmdStart.userClick();
@@ -285,7 +285,7 @@ TEST_F(GlobalUpdateRun, AValueThatCannotBeWrittenIsRefusedBeforeTheQuestion) {
         {"Requirement", {{"cmbValue", "9. Made up"}}, "Please choose a requirement from the list."},
         {"Troop Change", {{"cmbValue", "Troop 99"}}, "Please choose a troop from the list."},
     };
-    auto& w = openWindow(quill::kUpdateScouts);
+    auto& w = openWindow(quill::GlobalUpdateKind::Scouts);
     const auto everything = [] {
         Strings counts;
         for (const char* table : {"Scout - Dues", "Scout - Events", "Scout - CadTraining", "Scout - TryIts",
@@ -311,7 +311,7 @@ TEST_F(GlobalUpdateRun, AValueThatCannotBeWrittenIsRefusedBeforeTheQuestion) {
 TEST_F(GlobalUpdateRun, AnAwardIsAddedOrEditedUnlessCompleteAndABridgeSlotLikewise) {
     addAward("Scout - Badges", dana, "Zz Knots", "Incomplete");
     addAward("Scout - Badges", eve, "zz knots", "Complete");
-    auto& w = openWindow(quill::kUpdateScouts);
+    auto& w = openWindow(quill::GlobalUpdateKind::Scouts);
     prepare(w, "Proficiency Badge",
             {{"cmbValue", "Zz Knots"},
              {"dteUpdated", "3/1/2026"},
@@ -338,7 +338,7 @@ TEST_F(GlobalUpdateRun, AnAwardIsAddedOrEditedUnlessCompleteAndABridgeSlotLikewi
 
 TEST_F(GlobalUpdateRun, ARequirementIsDatedOnceAndAPatchRequirementKeepsItsCategory) {
     addRequirement(ann, kSpace, 4, 2, "Skill Builders");
-    auto& w = openWindow(quill::kUpdateScouts);
+    auto& w = openWindow(quill::GlobalUpdateKind::Scouts);
     pickAward("Proficiency Badges", "Zz Knots");
     prepare(w, "Requirement", {{"cmbValue", "4. Knot 4"}, {"dteUpdated", "3/1/2026"}}, {ann});
     start(w);
@@ -374,7 +374,7 @@ TEST_F(GlobalUpdateRun, TheRequirementFillDatesTheAwardsUndatedRequirementsOnlyA
             "BadgeID = " +
             std::to_string(badge) + " ORDER BY Category, ReqID");
     };
-    auto& w = openWindow(quill::kUpdateScouts);
+    auto& w = openWindow(quill::GlobalUpdateKind::Scouts);
     prepare(w, "Proficiency Badge", {{"cmbValue", "Zz Knots"}, {"dteUpdated", "3/1/2026"}}, {ann});
     ui().expectBox("Are you sure you wish to perform the global update?", "Confirmation", forms::vbYes);
     ui().expectBox(question("Proficiency Badge"), "Update Requirements?", forms::vbNo);
@@ -418,7 +418,7 @@ TEST_F(GlobalUpdateRun, TheRequirementFillDatesTheAwardsUndatedRequirementsOnlyA
 
 // A failure part way through leaves every person as before the run, and the run says so.
 TEST_F(GlobalUpdateRun, AFailurePartWayLeavesEveryPersonAsBefore) {
-    auto& w = openWindow(quill::kUpdateScouts);
+    auto& w = openWindow(quill::GlobalUpdateKind::Scouts);
     prepare(w, "Delete Record", {}, {ann, dana, eve});
     execute("DELETE FROM [Scout - Personal] WHERE ID = ?", {dana});  // gone since the list was read
     ui().expectBox("Are you sure you wish to perform the global update?", "Confirmation", forms::vbYes);
@@ -443,7 +443,7 @@ TEST_F(GlobalUpdateRun, ThreeThousandScoutsAreListedAndUpdatedInOneRun) {
         database.Close();
         db::commitPendingWrites();
     }
-    auto& w = openWindow(quill::kUpdateScouts);
+    auto& w = openWindow(quill::GlobalUpdateKind::Scouts);
     EXPECT_EQ(w.lstNames.ListCount(), 3004);
     w.cmbType.userPick("Event");
     enter(w, "dteValue", "3/1/2026");

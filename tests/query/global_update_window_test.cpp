@@ -41,21 +41,21 @@ TEST_F(GlobalUpdateWindow, ListsTheCurrentTroopOrEveryTroopAndLeavesInactivePeop
     };
     for (const Case& c : cases) {
         shared().InactivePrint = c.inactivePrint;
-        auto& w = openWindow(quill::kUpdateScouts);
+        auto& w = openWindow(quill::GlobalUpdateKind::Scouts);
         if (c.allTroops) {
             w.chkAll.userClick();
         }
         EXPECT_EQ(entries(w.lstNames), c.listed) << c.allTroops << c.inactivePrint;
         w.cmdClose.userClick();
     }
-    auto& w = openWindow(quill::kUpdateAdults);
+    auto& w = openWindow(quill::GlobalUpdateKind::Adults);
     EXPECT_EQ(entries(w.lstNames), (Strings{e("Jones, Mary", mary), e("Lee, Pat", pat)}));
     EXPECT_EQ(w.Caption(), "Global Update - Adult");
     EXPECT_EQ(w.Label2.Caption(), "Adult Records");
 }
 
 TEST_F(GlobalUpdateWindow, SelectAddsAPatrolOrElseAGroupAndTheOtherButtonsSelectAllOrNone) {
-    auto& w = openWindow(quill::kUpdateScouts);
+    auto& w = openWindow(quill::GlobalUpdateKind::Scouts);
     w.chkAll.userClick();  // Cara of Troop 7 is listed too
     w.cmdSelect.userClick();
     EXPECT_TRUE(selected(w.lstNames).empty());
@@ -84,7 +84,7 @@ TEST_F(GlobalUpdateWindow, SelectAddsAPatrolOrElseAGroupAndTheOtherButtonsSelect
 
 // Each type shows its own value fields; what was typed into a field stays through other choices.
 TEST_F(GlobalUpdateWindow, EachTypeShowsItsFieldsUnderItsCaptions) {
-    auto& w = openWindow(quill::kUpdateScouts);
+    auto& w = openWindow(quill::GlobalUpdateKind::Scouts);
     EXPECT_EQ(w.cmbType.ListCount(), 25);
     EXPECT_EQ(w.cmbType.List(3), "Camp");
     EXPECT_TRUE(w.cmbValue.Visible() && w.Label7.Visible());
@@ -129,13 +129,13 @@ TEST_F(GlobalUpdateWindow, EachTypeShowsItsFieldsUnderItsCaptions) {
     EXPECT_EQ(w.cmbValue.List(0), "Brownie's Bears");
     EXPECT_FALSE(w.cmbStatus.Visible());
 
-    auto& adults = openWindow(quill::kUpdateAdults);
+    auto& adults = openWindow(quill::GlobalUpdateKind::Adults);
     EXPECT_EQ(&adults, &w);  // the open window keeps its own kind
     EXPECT_EQ(w.cmbType.ListCount(), 25);
 }
 
 TEST_F(GlobalUpdateWindow, TheAdultTypesHoldNoAwardsAndTroopChangeListsTheTroops) {
-    auto& w = openWindow(quill::kUpdateAdults);
+    auto& w = openWindow(quill::GlobalUpdateKind::Adults);
     Strings types;
     for (int i = 0; i < w.cmbType.ListCount(); ++i) {
         types.push_back(w.cmbType.List(i));
@@ -184,7 +184,7 @@ TEST_F(GlobalUpdateWindow, TheAwardPickerHandsBackTheAwardItsPlaceAndItsKind) {
 // The requirement list shows the chosen award's requirements in number order; a patch requirement names its
 // category by a prefix.
 TEST_F(GlobalUpdateWindow, RequirementListsTheRequirementsOfTheAwardChosenInThePicker) {
-    auto& w = openWindow(quill::kUpdateScouts);
+    auto& w = openWindow(quill::GlobalUpdateKind::Scouts);
     pickAward("Interest Project Patches", "Zz Space");
     w.cmbType.userPick("Requirement");
     Strings listed;
@@ -211,7 +211,7 @@ TEST_F(GlobalUpdateWindow, RequirementListsTheRequirementsOfTheAwardChosenInTheP
 
 // A name the catalogue lost after it was listed in the picker lists nothing, not another award's texts.
 TEST_F(GlobalUpdateWindow, AnAwardNameNoCatalogueEntryHasListsNoRequirements) {
-    auto& w = openWindow(quill::kUpdateScouts);
+    auto& w = openWindow(quill::GlobalUpdateKind::Scouts);
     ui().onModal<frmGUAdvancement>("frmGUAdvancement", [](frmGUAdvancement& p) {
         p.cmbAward.userPick("Proficiency Badges");
         p.lstAwards.userClick("Zz Knots");

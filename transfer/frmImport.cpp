@@ -33,7 +33,7 @@ int ask(const std::string& prompt, int buttons, const std::string& title) {
 }
 
 // Shows the picker of finance accounts or fundraisers; whether a name was picked (it is in ActiveAccount).
-bool accountPicked(int accountListMode) {
+bool accountPicked(AccountListMode accountListMode) {
     shared().AccountListMode = accountListMode;
     forms::Forms::Show("frmSelectAccount", forms::vbModal);
     return shared().AccountPicked;
@@ -228,7 +228,7 @@ void frmImport::reportImportError(int number) {
 }
 
 void frmImport::RunDosItem(const std::function<bool(const std::filesystem::path&)>& reader,
-                           std::optional<int> accountListMode) {
+                           std::optional<AccountListMode> accountListMode) {
     Label4.SetVisible(false);
     Label4.SetCaption("Now Importing......");
     runtime::CarryOn trap;
@@ -265,13 +265,13 @@ void frmImport::endDosItem(const std::string& outcome) {
 void frmImport::Finance_Click() {
     RunDosItem(
         [](const std::filesystem::path& file) { return ImportDosFinance(file, shared().ActiveAccount); },
-        FinanceImportMode);
+        AccountListMode::FinanceImport);
 }
 
 void frmImport::Fundraiser_Click() {
     RunDosItem(
         [](const std::filesystem::path& file) { return ImportDosFundraiser(file, shared().ActiveAccount); },
-        FundraiserImportMode);
+        AccountListMode::FundraiserImport);
 }
 
 void frmImport::Inventory_Click() {

@@ -18,6 +18,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/resizer.h"
 #include "platform/forms/text_box.h"
+#include "shell/hand_over_modes.h"
 
 namespace quill {
 
@@ -72,7 +73,7 @@ class frmImport : public forms::Form {
     // money kinds the pick of the account or fundraiser (AccountListMode), then the reader over the named
     // file. A reader answers false when it refused the file or the user cancelled it.
     void RunDosItem(const std::function<bool(const std::filesystem::path&)>& reader,
-                    std::optional<int> accountListMode = std::nullopt);
+                    std::optional<AccountListMode> accountListMode = std::nullopt);
     void endDosItem(const std::string& outcome);
     bool importNameAccepted();
     bool somethingSelected();

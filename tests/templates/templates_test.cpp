@@ -95,8 +95,9 @@ struct Handler {
 };
 
 // The report window in its mode with every record selected, then the item of its Reports menu.
-Handler reportWindow(int mode, const std::string& item, int index = -1, std::vector<int> answers = {}) {
-    return {"frmReports mode " + std::to_string(mode),
+Handler reportWindow(quill::ReportMode mode, const std::string& item, int index = -1,
+                     std::vector<int> answers = {}) {
+    return {"frmReports mode " + std::to_string(static_cast<int>(mode)),
             item + (index < 0 ? "" : "(" + std::to_string(index) + ")"), std::move(answers),
             [=](HeadlessBackend&) {
                 quill::shared().ReportMode = mode;
@@ -110,12 +111,12 @@ Handler reportWindow(int mode, const std::string& item, int index = -1, std::vec
 
 // An award progress item: all awards or completed only (Yes: all).
 Handler progressItem(const std::string& array, int byScoutOrAward) {
-    return reportWindow(1, array, byScoutOrAward, {forms::vbYes});
+    return reportWindow(quill::ReportMode::Scouts, array, byScoutOrAward, {forms::vbYes});
 }
 
 // A member information book: the report window's item opens the page chooser, whose Print runs the book.
 template <class Book>
-Handler informationBook(int mode, const std::string& item, const std::string& book) {
+Handler informationBook(quill::ReportMode mode, const std::string& item, const std::string& book) {
     Handler opener = reportWindow(mode, item);
     return {book, "cmdPrint", {}, [opener, book](HeadlessBackend& ui) {
                 ui.onModal<Book>(book, [](Book& chooser) { chooser.cmdPrint.userClick(); });
@@ -124,7 +125,7 @@ Handler informationBook(int mode, const std::string& item, const std::string& bo
 }
 
 Handler permissionSlips() {
-    Handler opener = reportWindow(1, "PermSlipRpt");
+    Handler opener = reportWindow(quill::ReportMode::Scouts, "PermSlipRpt");
     return {"frmPermSlipChoice", "cmdPrint", {}, [opener](HeadlessBackend& ui) {
                 ui.onModal<quill::frmPermSlipChoice>("frmPermSlipChoice",
                                                      [](quill::frmPermSlipChoice& choice) {
@@ -209,6 +210,7 @@ struct TemplateRun {
 // longest path (a query's ID chain, a work-table fill, a date range); the windows' own tests cover the
 // others.
 std::vector<TemplateRun> templateRuns() {
+    using enum quill::ReportMode;
     const int yes = forms::vbYes;
     const int no = forms::vbNo;
     return {
@@ -221,56 +223,56 @@ std::vector<TemplateRun> templateRuns() {
         {"patchwor.rpt", mainWindow("patchwor")},
         {"notepad.rpt", mainWindow("notepadrpt")},
         {"queryres.rpt", queryResults()},
-        // Person lists, scouts (mode 1) and adults (mode 2)
-        {"bday1.rpt", reportWindow(1, "BirthdayByDate")},
-        {"bdayad1.rpt", reportWindow(2, "BirthdayByScout")},
-        {"email1.rpt", reportWindow(1, "EmailAddresses", -1, {yes})},
-        {"email2.rpt", reportWindow(2, "EmailAddresses", -1, {no})},
-        {"labels1.rpt", reportWindow(1, "Avery5160", -1, {yes})},
-        {"labels1l.rpt", reportWindow(1, "Avery5160", -1, {no})},
-        {"labels2.rpt", reportWindow(1, "Avery5161", -1, {yes})},
-        {"labels2l.rpt", reportWindow(1, "Avery5161", -1, {no})},
-        {"labela1.rpt", reportWindow(2, "Avery5160", -1, {yes})},
-        {"labela1l.rpt", reportWindow(2, "Avery5160", -1, {no})},
-        {"labela2.rpt", reportWindow(2, "Avery5161", -1, {yes})},
-        {"labela2l.rpt", reportWindow(2, "Avery5161", -1, {no})},
-        {"phone1.rpt", reportWindow(1, "PhoneAlpha")},
-        {"phone2.rpt", reportWindow(1, "PhoneAlphaComp")},
-        {"phone3.rpt", reportWindow(1, "PhoneByPatrol")},
-        {"phone4.rpt", reportWindow(1, "PhoneByPatrolComp")},
-        {"phone5.rpt", reportWindow(1, "PhoneByTroop")},
-        {"phone6.rpt", reportWindow(1, "PhoneByTroopComp")},
-        {"phonead1.rpt", reportWindow(2, "PhoneAlpha")},
-        {"phonead2.rpt", reportWindow(2, "PhoneAlphaComp")},
-        {"phonead3.rpt", reportWindow(2, "PhoneByPatrol")},
-        {"phonead4.rpt", reportWindow(2, "PhoneByPatrolComp")},
-        {"phonead5.rpt", reportWindow(2, "PhoneByTroop")},
-        {"phonead6.rpt", reportWindow(2, "PhoneByTroopComp")},
-        {"roster1.rpt", reportWindow(1, "RosterAlpha")},
-        {"roster2.rpt", reportWindow(1, "RosterByPatrol")},
-        {"roster3.rpt", reportWindow(1, "RosterByTroop")},
-        {"vehicals.rpt", reportWindow(1, "VehicleInfo")},
-        {"vehicala.rpt", reportWindow(2, "VehicleInfo")},
+        // Person lists, scouts and adults
+        {"bday1.rpt", reportWindow(Scouts, "BirthdayByDate")},
+        {"bdayad1.rpt", reportWindow(Adults, "BirthdayByScout")},
+        {"email1.rpt", reportWindow(Scouts, "EmailAddresses", -1, {yes})},
+        {"email2.rpt", reportWindow(Adults, "EmailAddresses", -1, {no})},
+        {"labels1.rpt", reportWindow(Scouts, "Avery5160", -1, {yes})},
+        {"labels1l.rpt", reportWindow(Scouts, "Avery5160", -1, {no})},
+        {"labels2.rpt", reportWindow(Scouts, "Avery5161", -1, {yes})},
+        {"labels2l.rpt", reportWindow(Scouts, "Avery5161", -1, {no})},
+        {"labela1.rpt", reportWindow(Adults, "Avery5160", -1, {yes})},
+        {"labela1l.rpt", reportWindow(Adults, "Avery5160", -1, {no})},
+        {"labela2.rpt", reportWindow(Adults, "Avery5161", -1, {yes})},
+        {"labela2l.rpt", reportWindow(Adults, "Avery5161", -1, {no})},
+        {"phone1.rpt", reportWindow(Scouts, "PhoneAlpha")},
+        {"phone2.rpt", reportWindow(Scouts, "PhoneAlphaComp")},
+        {"phone3.rpt", reportWindow(Scouts, "PhoneByPatrol")},
+        {"phone4.rpt", reportWindow(Scouts, "PhoneByPatrolComp")},
+        {"phone5.rpt", reportWindow(Scouts, "PhoneByTroop")},
+        {"phone6.rpt", reportWindow(Scouts, "PhoneByTroopComp")},
+        {"phonead1.rpt", reportWindow(Adults, "PhoneAlpha")},
+        {"phonead2.rpt", reportWindow(Adults, "PhoneAlphaComp")},
+        {"phonead3.rpt", reportWindow(Adults, "PhoneByPatrol")},
+        {"phonead4.rpt", reportWindow(Adults, "PhoneByPatrolComp")},
+        {"phonead5.rpt", reportWindow(Adults, "PhoneByTroop")},
+        {"phonead6.rpt", reportWindow(Adults, "PhoneByTroopComp")},
+        {"roster1.rpt", reportWindow(Scouts, "RosterAlpha")},
+        {"roster2.rpt", reportWindow(Scouts, "RosterByPatrol")},
+        {"roster3.rpt", reportWindow(Scouts, "RosterByTroop")},
+        {"vehicals.rpt", reportWindow(Scouts, "VehicleInfo")},
+        {"vehicala.rpt", reportWindow(Adults, "VehicleInfo")},
         // Award progress and unawarded awards
         {"progs.rpt", progressItem("PrgTroopRpt", 1)},
         {"proga.rpt", progressItem("PrgBadgeRpt", 2)},
-        {"progipn.rpt", reportWindow(1, "PrgIndividual", -1, {yes, yes})},
-        {"progipp.rpt", reportWindow(1, "PrgIndividual", -1, {no, no})},
-        {"unscout.rpt", reportWindow(1, "UnawardedByScout")},
-        {"unaward.rpt", reportWindow(1, "UnawardedByAward")},
+        {"progipn.rpt", reportWindow(Scouts, "PrgIndividual", -1, {yes, yes})},
+        {"progipp.rpt", reportWindow(Scouts, "PrgIndividual", -1, {no, no})},
+        {"unscout.rpt", reportWindow(Scouts, "UnawardedByScout")},
+        {"unaward.rpt", reportWindow(Scouts, "UnawardedByAward")},
         // Member information books and permission slips
-        {"scoutper.rpt", informationBook<quill::frmSelectPages>(1, "ScoutInfo", "frmSelectPages")},
-        {"adultper.rpt", informationBook<quill::frmSelectPagesA>(2, "AdultInfo", "frmSelectPagesA")},
+        {"scoutper.rpt", informationBook<quill::frmSelectPages>(Scouts, "ScoutInfo", "frmSelectPages")},
+        {"adultper.rpt", informationBook<quill::frmSelectPagesA>(Adults, "AdultInfo", "frmSelectPagesA")},
         {"permiss.rpt", permissionSlips()},
-        // Troop information (mode 3), inventory (4) and library (5)
-        {"trpfull.rpt", reportWindow(3, "FullInformation")},
-        {"trpcheck.rpt", reportWindow(3, "Checklist")},
-        {"invfull.rpt", reportWindow(4, "Overdue")},
-        {"libfull.rpt", reportWindow(5, "LentOut")},
-        {"invcheck.rpt", reportWindow(4, "InventoryChecklist")},
-        {"libcheck.rpt", reportWindow(5, "InventoryChecklist")},
-        {"invhist.rpt", reportWindow(4, "History")},
-        {"libhist.rpt", reportWindow(5, "History")},
+        // Troop information, inventory and library
+        {"trpfull.rpt", reportWindow(TroopInformation, "FullInformation")},
+        {"trpcheck.rpt", reportWindow(TroopInformation, "Checklist")},
+        {"invfull.rpt", reportWindow(Inventory, "Overdue")},
+        {"libfull.rpt", reportWindow(Library, "LentOut")},
+        {"invcheck.rpt", reportWindow(Inventory, "InventoryChecklist")},
+        {"libcheck.rpt", reportWindow(Library, "InventoryChecklist")},
+        {"invhist.rpt", reportWindow(Inventory, "History")},
+        {"libhist.rpt", reportWindow(Library, "History")},
         // Finance, fundraiser, calendar
         {"finance.rpt", ledger("Select", Condition{"Category", "=", "Cookie Sale"})},
         {"fincat.rpt", ledger("CatCurrentAccount")},

@@ -15,6 +15,7 @@
 namespace advancementtest {
 
 using testsupport::addRow;
+using testsupport::entries;
 using testsupport::execute;
 using testsupport::rows;
 
@@ -63,7 +64,6 @@ class AdvancementTest : public persontest::PersonWindowTest {
             "SELECT ScoutID, BadgeType, BadgeID, ReqID, DateEarned, Category FROM [Scout - Requirements] "
             "ORDER BY ScoutID, BadgeType, BadgeID, Category, ReqID");
     }
-    static std::vector<std::string> entries(const forms::ListBox& list) { return listOf(list); }
 
     long scout = 0;
 };

@@ -19,6 +19,7 @@ using quill::AwardTab;
 using quill::frmAdvancement;
 using quill::shared;
 using testsupport::addRow;
+using testsupport::entries;
 using testsupport::execute;
 using testsupport::rows;
 

@@ -18,6 +18,7 @@ using advancementtest::AdvancementTest;
 using quill::frmLists;
 using quill::shared;
 using testsupport::addRow;
+using testsupport::entries;
 using testsupport::execute;
 using testsupport::rows;
 
@@ -46,7 +47,7 @@ TEST_F(ListManagement, OpensOnTheOpenersListAndOffersEveryTitleSorted) {
     frmLists& window = open(1);
     EXPECT_EQ(window.cmbList.Text(), "Adult Award Types");
     EXPECT_EQ(entries(window.lstList), names("AdultAwards"));
-    EXPECT_EQ(listOf(window.cmbList),
+    EXPECT_EQ(entries(window.cmbList),
               (std::vector<std::string>{
                   "Adult Award Types", "Adult Positions", "Adult Training Types", "Badges",
                   "City, State, Zip, Area Code", "Finance Categories", "Group/Project Names",
@@ -116,7 +117,7 @@ TEST_F(ListManagement, EveryListAddsRefusesInAnyLetterCaseAndRemovesItsEntry) {
         add(window, "Girls' \"Own\" Entry");
         EXPECT_EQ(window.Text1.Text(), "");
         ASSERT_EQ(names(c.table).size(), before + 1);
-        EXPECT_NE(listOf(window.lstList).size(), 0U);
+        EXPECT_NE(entries(window.lstList).size(), 0U);
         if (c.catalogue) {
             EXPECT_EQ(rows("SELECT ID FROM [" + c.table + "] WHERE Name = 'Girls'' \"Own\" Entry'").size(),
                       1U);

@@ -52,13 +52,7 @@ class CalendarTest : public ::testing::Test {
         forms::Forms::Show("frmCalMonth");
         return forms::Forms::Get<quill::frmCalMonth>();
     }
-    std::vector<std::string> boxes() {
-        std::vector<std::string> shown;
-        for (const auto& box : sandbox.ui().boxes()) {
-            shown.push_back(box.prompt + " / " + box.title);
-        }
-        return shown;
-    }
+    std::vector<std::string> boxes() { return sandbox.ui().boxTexts(); }
 
     const Date today = Date::fromYmd(2026, 3, 5);
     testsupport::Sandbox sandbox;

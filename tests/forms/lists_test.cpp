@@ -11,6 +11,7 @@
 #include "platform/forms/list_box.h"
 #include "platform/runtime/error.h"
 #include "tests/support/error_number.h"
+#include "tests/support/list_entries.h"
 #include "tests/support/sandbox.h"
 
 namespace {
@@ -39,13 +40,7 @@ class frmLists : public forms::Form {
     }
 };
 
-std::vector<std::string> entries(const forms::ComboBox& combo) {
-    std::vector<std::string> texts;
-    for (int i = 0; i < combo.ListCount(); ++i) {
-        texts.push_back(combo.List(i));
-    }
-    return texts;
-}
+using testsupport::entries;
 
 using testsupport::errorOf;
 

@@ -88,12 +88,12 @@ TEST_F(AdultWindow, OpensWithASortedNameListNotesClosedAndEditModeAsFound) {
     frmAdultInfo& window = adultWindow();
 
     EXPECT_EQ(window.Caption(), "Adult Information for Zed Ann");
-    EXPECT_EQ(listOf(window.cmbNames), (std::vector<std::string>{"Ann B, Al (" + std::to_string(al) + ")",
-                                                                 "Ann, Zed (" + std::to_string(zed) + ")"}));
+    EXPECT_EQ(entries(window.cmbNames), (std::vector<std::string>{"Ann B, Al (" + std::to_string(al) + ")",
+                                                                  "Ann, Zed (" + std::to_string(zed) + ")"}));
     EXPECT_TRUE(shared().EditMode);
     EXPECT_FALSE(window.Notes.Enabled());
-    EXPECT_EQ(listOf(window.cmbGo), (std::vector<std::string>{"Awards", "Groups", "Events", "Medical",
-                                                              "Positions", "Training", "Troop History"}));
+    EXPECT_EQ(entries(window.cmbGo), (std::vector<std::string>{"Awards", "Groups", "Events", "Medical",
+                                                               "Positions", "Training", "Troop History"}));
 
     window.cmdModify.userClick();
     EXPECT_TRUE(window.Notes.Enabled());

@@ -16,6 +16,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/variant.h"
 #include "shell/shared_state.h"
+#include "tests/support/list_entries.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/stored_rows.h"
 #include "tests/support/table_rows.h"
@@ -24,6 +25,7 @@ namespace persontest {
 
 using testsupport::addRow;
 using testsupport::Columns;
+using testsupport::entries;
 using testsupport::execute;
 using testsupport::rows;
 
@@ -82,14 +84,6 @@ class PersonWindowTest : public ::testing::Test {
     quill::frmAdultInfo& adultWindow() {
         forms::Forms::Show("frmAdultInfo");
         return forms::Forms::Get<quill::frmAdultInfo>();
-    }
-    template <class Window>
-    static std::vector<std::string> listOf(const Window& combo) {
-        std::vector<std::string> entries;
-        for (int i = 0; i < combo.ListCount(); ++i) {
-            entries.push_back(combo.List(i));
-        }
-        return entries;
     }
     // The message boxes shown so far as "prompt / title".
     std::vector<std::string> boxes() { return sandbox.ui().boxTexts(); }

@@ -30,7 +30,7 @@ TEST_F(ScoutWindow, OpensOnTheTroopsFirstScoutInNameOrderInBrowseMode) {
 
     EXPECT_EQ(window.Caption(), "Scout Information for Beth Adams - Marked for Deletion");
     EXPECT_EQ(window.cmdDelete.Caption(), "&Undelete");
-    EXPECT_EQ(listOf(window.cmbNames),
+    EXPECT_EQ(entries(window.cmbNames),
               (std::vector<std::string>{"Adams, Beth (" + std::to_string(beth) + ")",
                                         "Smith, Jane A (" + std::to_string(jane) + ")"}));
     EXPECT_FALSE(shared().EditMode);
@@ -47,7 +47,7 @@ TEST_F(ScoutWindow, OpensOnTheTroopsFirstScoutInNameOrderInBrowseMode) {
     EXPECT_TRUE(window.Notes.Enabled());
     EXPECT_TRUE(window.Notes.Locked());
     EXPECT_EQ(window.cmbGo.Text(), "");
-    EXPECT_EQ(listOf(window.cmbGo),
+    EXPECT_EQ(entries(window.cmbGo),
               (std::vector<std::string>{"Advancement", "Attendance", "Dues", "Groups", "Non-Dues Money",
                                         "Medical", "Positions", "Service 'n Activities"}));
     EXPECT_EQ(ui().mousePointer(), forms::vbDefault);
@@ -173,8 +173,8 @@ TEST_F(ScoutWindow, PickListsSpareCaptionAndDefaultsAreReadWhenItLoads) {
     frmScoutInfo& window = scoutWindow();
 
     EXPECT_EQ(window.lblSpare.Caption(), "Religion");
-    EXPECT_EQ(listOf(window.Race), (std::vector<std::string>{"apache", "Cherokee", "Zuni"}));
-    EXPECT_EQ(listOf(window.Patrol), (std::vector<std::string>{"Bluebirds", "Owls"}));
+    EXPECT_EQ(entries(window.Race), (std::vector<std::string>{"apache", "Cherokee", "Zuni"}));
+    EXPECT_EQ(entries(window.Patrol), (std::vector<std::string>{"Bluebirds", "Owls"}));
     EXPECT_EQ(window.DefaultCity, "Springfield");
     EXPECT_EQ(window.DefaultAreaCode, "217");
 }
@@ -188,7 +188,7 @@ TEST_F(ScoutWindow, ATroopNameWithAQuoteIsAnOrdinaryName) {
     frmScoutInfo& window = scoutWindow();
 
     EXPECT_EQ(window.Caption(), "Scout Information for Kate Doyle");
-    EXPECT_EQ(listOf(window.cmbNames),
+    EXPECT_EQ(entries(window.cmbNames),
               (std::vector<std::string>{"Doyle, Kate (" + std::to_string(kate) + ")"}));
     window.cmdAdd.userClick();
     window.FirstName.userType("Nora");

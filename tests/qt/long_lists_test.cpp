@@ -14,6 +14,7 @@
 #include "platform/forms/program.h"
 #include "platform/qt/qt_convert.h"
 #include "tests/qt/qt_test_support.h"
+#include "tests/support/list_entries.h"
 
 namespace qttest {
 namespace {
@@ -47,15 +48,6 @@ std::vector<std::string> widgetRows(const QComboBox& view) {
     std::vector<std::string> rows;
     for (int i = 0; i < view.count(); ++i) {
         rows.push_back(qtui::fromQt(view.itemText(i)));
-    }
-    return rows;
-}
-
-template <class Control>
-std::vector<std::string> modelRows(const Control& control) {
-    std::vector<std::string> rows;
-    for (int i = 0; i < control.ListCount(); ++i) {
-        rows.push_back(control.List(i));
     }
     return rows;
 }
@@ -97,8 +89,8 @@ class LongLists : public ::testing::Test {
     }
 
     void expectWidgetsShowTheModel() {
-        EXPECT_EQ(widgetRows(*list), modelRows(window().lstNames));
-        EXPECT_EQ(widgetRows(*combo), modelRows(window().cmbNames));
+        EXPECT_EQ(widgetRows(*list), testsupport::entries(window().lstNames));
+        EXPECT_EQ(widgetRows(*combo), testsupport::entries(window().cmbNames));
     }
 
     QtSandbox sandbox;
@@ -133,7 +125,7 @@ TEST_P(LongListBursts, TheWidgetEndsWithTheModelsEntriesAfterFewChanges) {
     const Burst& burst = GetParam();
     const int changes = changesMadeBy([&burst] { burst.onList(window().lstNames); });
     EXPECT_EQ(changes, burst.widgetChanges);
-    EXPECT_EQ(widgetRows(*list), modelRows(window().lstNames));
+    EXPECT_EQ(widgetRows(*list), testsupport::entries(window().lstNames));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -18,12 +18,14 @@
 #include "query/frmGlobalUpdate.h"
 #include "shell/settings_file.h"
 #include "shell/shared_state.h"
+#include "tests/support/list_entries.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/stored_rows.h"
 #include "tests/support/table_rows.h"
 
 namespace updatetest {
 
+using testsupport::entries;
 using testsupport::execute;
 using testsupport::rows;
 
@@ -104,13 +106,6 @@ class GlobalUpdateTest : public ::testing::Test {
         auto& window = forms::Forms::Get<quill::frmGlobalUpdate>();
         window.Show();
         return window;
-    }
-    static std::vector<std::string> entries(const forms::ListBox& list) {
-        std::vector<std::string> texts;
-        for (int i = 0; i < list.ListCount(); ++i) {
-            texts.push_back(list.List(i));
-        }
-        return texts;
     }
     static std::vector<std::string> selected(const forms::ListBox& list) {
         std::vector<std::string> texts;

@@ -13,10 +13,13 @@
 #include "query/frmQuery.h"
 #include "shell/shared_state.h"
 #include "tests/query/query_records.h"
+#include "tests/support/list_entries.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/table_rows.h"
 
 namespace querytest {
+
+using testsupport::entries;
 
 class QueryWindowTest : public ::testing::Test {
   protected:
@@ -71,14 +74,6 @@ class QueryWindowTest : public ::testing::Test {
     static bool hasEntry(const List& list, const std::string& text) {
         const std::vector<std::string> all = entries(list);
         return std::find(all.begin(), all.end(), text) != all.end();
-    }
-    template <class List>
-    static std::vector<std::string> entries(const List& list) {
-        std::vector<std::string> texts;
-        for (int i = 0; i < list.ListCount(); ++i) {
-            texts.push_back(list.List(i));
-        }
-        return texts;
     }
 
     // The message boxes shown so far as "prompt / title".

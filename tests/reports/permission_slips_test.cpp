@@ -39,11 +39,7 @@ class PermissionWindowTest : public ReportWindowTest {
     }
 
     static std::vector<std::string> findEntries(const frmPermission& window) {
-        std::vector<std::string> list;
-        for (int i = 0; i < window.cmbNames.ListCount(); ++i) {
-            list.push_back(window.cmbNames.List(i));
-        }
-        return list;
+        return testsupport::entries(window.cmbNames);
     }
 };
 

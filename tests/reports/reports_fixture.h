@@ -11,6 +11,7 @@
 #include "platform/runtime/variant.h"
 #include "reports/frmReports.h"
 #include "shell/shared_state.h"
+#include "tests/support/list_entries.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/stored_rows.h"
 #include "tests/support/table_rows.h"
@@ -67,20 +68,10 @@ class ReportWindowTest : public ::testing::Test {
     }
 
     static std::vector<std::string> entries(const quill::frmReports& window) {
-        std::vector<std::string> list;
-        for (int i = 0; i < window.lstNames.ListCount(); ++i) {
-            list.push_back(window.lstNames.List(i));
-        }
-        return list;
+        return testsupport::entries(window.lstNames);
     }
 
-    std::vector<std::string> boxesShown() {
-        std::vector<std::string> shown;
-        for (const forms::MessageBoxRequest& box : sandbox.ui().boxes()) {
-            shown.push_back(box.prompt + " | " + box.title);
-        }
-        return shown;
-    }
+    std::vector<std::string> boxesShown() { return sandbox.ui().boxTexts(" | "); }
 
     testsupport::Sandbox sandbox;
 };

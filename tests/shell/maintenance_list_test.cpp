@@ -18,6 +18,7 @@ namespace {
 using quill::frmMaintenance;
 using quill::shared;
 using testsupport::column;
+using testsupport::entries;
 using testsupport::execute;
 using testsupport::runOnFile;
 
@@ -30,14 +31,6 @@ class MaintenanceTest : public picktest::NamedListTest {
         ui().onModal<frmMaintenance>("frmMaintenance", std::move(driver));
         shared().AccountListMode = mode;
         forms::runUserAction([] { forms::Forms::Show("frmMaintenance", forms::vbModal); });
-    }
-
-    static std::vector<std::string> entries(const forms::ListBox& list) {
-        std::vector<std::string> texts;
-        for (int i = 0; i < list.ListCount(); ++i) {
-            texts.push_back(list.List(i));
-        }
-        return texts;
     }
 
     static void addPerson(const std::string& table, const std::string& troop, const std::string& firstName) {

@@ -14,6 +14,7 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/menu.h"
 #include "platform/runtime/variant.h"
+#include "tests/support/list_entries.h"
 #include "tests/support/plain_sqlite.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/stored_rows.h"
@@ -82,13 +83,7 @@ class NamedListTest : public ::testing::Test {
     }
 
     // The prompts and titles of every message box shown so far.
-    std::vector<std::string> boxesShown() {
-        std::vector<std::string> shown;
-        for (const forms::MessageBoxRequest& box : sandbox.ui().boxes()) {
-            shown.push_back(box.prompt + " | " + box.title);
-        }
-        return shown;
-    }
+    std::vector<std::string> boxesShown() { return sandbox.ui().boxTexts(" | "); }
 
     static bool isShown(const std::string& className) {
         const forms::Form* form = forms::Forms::Find(className);

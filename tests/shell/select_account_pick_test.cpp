@@ -16,6 +16,7 @@ namespace {
 
 using quill::frmSelectAccount;
 using quill::shared;
+using testsupport::entries;
 
 const forms::MenuItem* menuItemNamed(const std::vector<forms::MenuItem*>& items, std::string_view name) {
     for (const forms::MenuItem* item : items) {
@@ -60,14 +61,6 @@ class PickerTest : public picktest::NamedListTest {
         shared().AccountListMode = mode;
         forms::Forms::Show("frmSelectAccount");
         return forms::Forms::Get<frmSelectAccount>();
-    }
-
-    static std::vector<std::string> entries(const forms::ListBox& list) {
-        std::vector<std::string> texts;
-        for (int i = 0; i < list.ListCount(); ++i) {
-            texts.push_back(list.List(i));
-        }
-        return texts;
     }
 
     bool settingsWritten() const { return std::filesystem::exists(sandbox.file("quilry.ini")); }

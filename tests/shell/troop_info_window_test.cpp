@@ -35,11 +35,7 @@ class TroopInfoTest : public picktest::NamedListTest {
     }
 
     static std::vector<std::string> findEntries(const frmTroopInfo& window) {
-        std::vector<std::string> entries;
-        for (int i = 0; i < window.cmbNames.ListCount(); ++i) {
-            entries.push_back(window.cmbNames.List(i));
-        }
-        return entries;
+        return testsupport::entries(window.cmbNames);
     }
 
     static std::vector<std::string> stored(const std::string& columnName) {

@@ -202,10 +202,10 @@ void HeadlessBackend::advanceTime(long long milliseconds) {
     now_ = until;
 }
 
-std::vector<std::string> HeadlessBackend::boxTexts() const {
+std::vector<std::string> HeadlessBackend::boxTexts(const std::string& separator) const {
     std::vector<std::string> shown;
     for (const forms::MessageBoxRequest& box : boxes_) {
-        shown.push_back(box.prompt + " / " + box.title);
+        shown.push_back(box.prompt + separator + box.title);
     }
     return shown;
 }

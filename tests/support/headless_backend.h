@@ -28,8 +28,8 @@ class HeadlessBackend : public forms::UiBackend, public report::PreviewSink {
     void answerBoxWith(BoxAnswer answer);  // e.g. to let time run while the box is up
     // Every box shown, in order.
     const std::vector<forms::MessageBoxRequest>& boxes() const { return boxes_; }
-    // The boxes shown so far as "prompt / title".
-    std::vector<std::string> boxTexts() const;
+    // The boxes shown so far as "prompt / title", or with another separator between the two.
+    std::vector<std::string> boxTexts(const std::string& separator = " / ") const;
     int pendingBoxAnswers() const { return static_cast<int>(boxAnswers_.size()); }
 
     // --- modal windows ---

@@ -17,6 +17,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/variant.h"
 #include "shell/shared_state.h"
+#include "tests/support/list_entries.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/stored_rows.h"
 #include "tests/support/table_rows.h"
@@ -127,11 +128,7 @@ class TransferTest : public ::testing::Test {
     std::vector<std::string> boxes() { return sandbox.ui().boxTexts(); }
     template <class List>
     static std::vector<std::string> entriesOf(const List& list) {
-        std::vector<std::string> entries;
-        for (int i = 0; i < list.ListCount(); ++i) {
-            entries.push_back(list.List(i));
-        }
-        return entries;
+        return testsupport::entries(list);
     }
 
     testsupport::Sandbox sandbox;

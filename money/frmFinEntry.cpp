@@ -42,7 +42,8 @@ frmFinEntry::frmFinEntry()
                .entriesPass = [this] { return EntriesPass(); },
                .modeShown = [this](bool editing) { ShowEditMode(editing); }}) {
     SetCaption("Finance");
-    designSize(5805, 4320);
+    // The inside size: the navigation bar closes its foot.
+    designClientSize(5805, 4320);
     const char* labels[] = {"Date:",  "Cleared:", "Deposit/Withdrawal:", "Check Number:",
                             "Payee:", "Amount:",  "Category:",           "Memo:"};
     const int labelTops[] = {240, 600, 885, 1245, 1560, 1890, 2220, 2640};

@@ -32,7 +32,8 @@ std::vector<FindField> callerFields() {
 
 frmFind::frmFind() : Form("frmFind") {
     SetCaption("Find");
-    designSize(5010, 2400);
+    // Inside, the lowest buttons with a margin below them.
+    designClientSize(4890, 2265);
     Label1.at(120, 60, 4695, 435).caption("Find").centred().font("MS Sans Serif", 18, true);
     cmbList.at(120, 600, 2655, 315).tab(0);
     Text1.at(120, 1080, 2655, 285).tab(1);

@@ -120,7 +120,8 @@ FundTransactionWindow::FundTransactionWindow(const TransactionKind& kind)
 // The boxes of the kind stand in their column; a box the kind has not is hidden and bound to nothing.
 void FundTransactionWindow::Design() {
     SetCaption(kind_.title);
-    designSize(kind_.width, kind_.height);
+    // The kind's size is the inside one: the navigation bar closes its foot.
+    designClientSize(kind_.width, kind_.height);
     const int* tops = kind_.fieldTops;
     const char* labels[] = {"Date:", "Name:", "Item:", "Quantity", "Amount:", "Comments:"};
     for (int field = DateField; field <= CommentsField; ++field) {

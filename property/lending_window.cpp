@@ -119,7 +119,7 @@ LendingWindow::LendingWindow(const LendingRegister& lendingRegister)
         .caption("&Cancel")
         .hidden()
         .tab(14);
-    Rows.at(0, commandsTop + 495, 5400, 360).caption(std::string(36, ' ') + "Navigator");
+    Rows.at(0, commandsTop + 495, 5385, 360).caption(std::string(36, ' ') + "Navigator");
 
     RefreshRecords.Click = [this] { RefreshRecords_Click(); };
     Exit.Click = [this] { Exit_Click(); };

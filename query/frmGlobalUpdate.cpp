@@ -77,7 +77,7 @@ QUILL_REGISTER_FORM(frmGlobalUpdate);
 frmGlobalUpdate::frmGlobalUpdate() : Form("frmGlobalUpdate") {
     SetCaption("Global Update");
     designClientSize(7020, 7080);
-    Label1.at(0, 0, 7335, 495).caption("Global Update").font("MS Sans Serif", 18, true).centred();
+    Label1.at(0, 0, 7020, 495).caption("Global Update").font("MS Sans Serif", 18, true).centred();
     Label2.at(0, 720, 2655, 375).caption("Scout Records").font("MS Sans Serif", 13.5).centred();
     lstNames.at(0, 1200, 2655, 5130).sorted().multiSelect();
     cmdSelect.at(2880, 1200, 1335, 375).caption("&Select");

@@ -13,7 +13,8 @@ QUILL_REGISTER_FORM(frmPermInfoSection);
 
 frmPermInfoSection::frmPermInfoSection() : Form("frmPermInfoSection") {
     SetCaption("Permission Slip Information Section");
-    designSize(5610, 4455);
+    // Inside, the data control's bar with a margin below it.
+    designClientSize(5490, 4200);
     Label1.at(120, 60, 5250, 465)
         .caption("Permission Slip Information Section")
         .font("MS Sans Serif", 12, true);

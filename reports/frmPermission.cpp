@@ -41,7 +41,8 @@ frmPermission::frmPermission()
                .fillFindList = [this] { FillActivityList(); },
                .entriesPass = [this] { return ActivityEntered(); }}) {
     SetCaption("Permission Slips");
-    designSize(7860, 6270);
+    // The inside size: the navigation bar closes its foot.
+    designClientSize(7740, 6120);
     Label1.at(120, 60, 4500, 465).caption("Permission Slips").font("MS Sans Serif", 18, true);
     cmbNames.at(4800, 120, 2820, 315).sorted().tab(21);
 

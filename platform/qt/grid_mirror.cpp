@@ -10,13 +10,22 @@
 
 namespace qtui {
 
-// The table hands the Del key to the model instead of clearing a cell.
+// The table hands the Del key to the model instead of clearing a cell, and tells when the room for the
+// columns changes (the grid resized, a scroll bar or the record selectors come or go).
 class GridTable : public QTableWidget {
   public:
     explicit GridTable(QWidget* parent) : QTableWidget(parent) {}
     std::function<void()> deletePressed;
+    std::function<void()> roomChanged;
 
   protected:
+    void updateGeometries() override {
+        QTableWidget::updateGeometries();
+        if (roomChanged) {
+            roomChanged();
+        }
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState) {
             if (deletePressed) {
@@ -67,6 +76,7 @@ GridMirror::GridMirror(forms::DBGrid& grid, QWidget* parent)
         fromUser([&] { grid_.userEditCell(row, column, text); });
     });
     table_->deletePressed = [this] { fromUser([this] { grid_.userPressDelete(); }); };
+    table_->roomChanged = [this] { fitColumns(); };
 }
 
 void GridMirror::showColumns() {
@@ -85,7 +95,8 @@ void GridMirror::showColumns() {
 }
 
 // Cells are updated in place: the item a person just edited may still be in use by Qt.
-// The visible columns share the grid's width (the person may widen one; the last takes what is left).
+// The visible columns share the room beside the record selectors and the scroll bar, so no column runs past
+// the grid's edge (the person may widen one; the last takes what is left).
 void GridMirror::fitColumns() {
     int visible = 0;
     for (int column = 0; column < table_->columnCount(); ++column) {
@@ -94,9 +105,7 @@ void GridMirror::fitColumns() {
     if (visible == 0) {
         return;
     }
-    const int selectors =
-        table_->verticalHeader()->isVisible() ? table_->verticalHeader()->sizeHint().width() : 0;
-    const int width = std::max(60, (table_->width() - selectors - 2 * table_->frameWidth()) / visible);
+    const int width = std::max(60, table_->viewport()->width() / visible);
     for (int column = 0; column < table_->columnCount(); ++column) {
         if (!table_->isColumnHidden(column)) {
             table_->horizontalHeader()->resizeSection(column, width);

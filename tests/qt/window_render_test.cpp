@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QWidget>
 #include <string>
 
@@ -48,6 +50,13 @@ std::string readable(const std::string& caption) {
     return qtui::fromQt(qtui::withoutAccessKey(qtui::withLineFeeds(caption)));
 }
 
+// A control shown within its window (or its frame or tab page), so a person can see and reach all of it. A
+// pixel over is let pass: twips rounded to pixels.
+bool liesInside(const QWidget& widget) {
+    const QRect room = widget.parentWidget()->rect().adjusted(-1, -1, 1, 1);
+    return room.contains(widget.geometry());
+}
+
 void checkControls(qtui::QtBackend& qt, forms::Form& form) {
     for (forms::Control* control : form.Controls()) {
         SCOPED_TRACE(control->describe());
@@ -60,8 +69,20 @@ void checkControls(qtui::QtBackend& qt, forms::Form& form) {
         EXPECT_EQ(widget->geometry(),
                   qtui::pxRect({control->Left(), control->Top(), control->Width(), control->Height()}));
         EXPECT_EQ(widget->isVisibleTo(qt.windowOf(form)), control->IsSeen());
+        if (control->IsSeen()) {
+            EXPECT_TRUE(liesInside(*widget))
+                << "at " << widget->geometry().x() << "," << widget->geometry().y() << " " << widget->width()
+                << "x" << widget->height() << " in " << widget->parentWidget()->width() << "x"
+                << widget->parentWidget()->height();
+        }
         if (const std::string caption = expectedCaption(*control); !caption.empty()) {
             EXPECT_EQ(shownCaption(*widget), readable(caption));
+        }
+        if (control->Kind() == forms::ControlKind::DBGrid && control->IsSeen()) {
+            const auto* table = widget->findChild<QTableWidget*>();
+            ASSERT_NE(table, nullptr);
+            EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width())
+                << "columns past the edge";
         }
         if (control->Kind() == forms::ControlKind::TextBox) {
             const auto& box = static_cast<const forms::TextBox&>(*control);

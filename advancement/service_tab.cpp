@@ -12,19 +12,20 @@
 namespace quill {
 namespace {
 
-// Design positions on the tab control, in twips.
+// Design positions on the tab control, in twips. The page starts below two rows of tabs: the nine captions
+// take two rows on any screen.
 constexpr double kTabWidth = 8760;
 constexpr double kMargin = 120;
-constexpr double kGridTop = 480;
+constexpr double kGridTop = 840;
 constexpr double kGridHeight = 3000;
 constexpr double kNarrowGridWidth = 5400;
-constexpr double kButtonTop = 3570;
+constexpr double kButtonTop = 3930;
 constexpr double kButtonWidth = 1815;
 constexpr double kButtonHeight = 375;
 constexpr double kLabelWidth = 1560;
 constexpr double kBoxLeft = kMargin + kLabelWidth + 60;
 constexpr double kDateWidth = 1935;
-constexpr double kLineTops[] = {4050, 4470, 4890};  // the date's line, then the first and second lines
+constexpr double kLineTops[] = {4410, 4830, 5250};  // the date's line, then the first and second lines
 constexpr double kBoxHeight = 285;
 constexpr double kLabelHeight = 255;
 

@@ -1,7 +1,10 @@
 #pragma once
 // Tab control: a strip of page captions over a panel. The controls of every page are children of the whole
 // control (their positions count from its top left, the strip included); only the page in front shows them.
+// Captions too wide for one strip take rows of tabs instead, so none hides behind scroll arrows.
 #include <QTabBar>
+
+#include "platform/qt/tab_rows.h"
 
 #include "platform/forms/tab_control.h"
 #include "platform/qt/control_mirror.h"
@@ -17,9 +20,11 @@ class TabControlMirror : public ControlMirror {
 
   private:
     void layOut();
+    QStringList captions() const;
 
     forms::TabControl& tabs_;
     QTabBar* bar_;
+    TabRows* rows_;
     QWidget* panel_;
 };
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QWidget>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/forms/text_box.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/tab_rows.h"
 #include "platform/runtime/error.h"
 #include "tests/qt/qt_test_support.h"
 
@@ -48,6 +50,17 @@ std::string expectedCaption(const forms::Control& control) {
 // The caption as a person reads it: line breaks as typed, without the access key's "&".
 std::string readable(const std::string& caption) {
     return qtui::fromQt(qtui::withoutAccessKey(qtui::withLineFeeds(caption)));
+}
+
+// The bottom of a tab control's strip of captions: the tab bar, or the rows of tabs that stand in for it.
+int stripBottom(const QWidget& tabControl) {
+    for (const QWidget* child : tabControl.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisibleTo(&tabControl) && (qobject_cast<const QTabBar*>(child) != nullptr ||
+                                                dynamic_cast<const qtui::TabRows*>(child) != nullptr)) {
+            return child->geometry().bottom();
+        }
+    }
+    return 0;
 }
 
 // A control shown within its window (or its frame or tab page), so a person can see and reach all of it. A
@@ -77,6 +90,15 @@ void checkControls(qtui::QtBackend& qt, forms::Form& form) {
         }
         if (const std::string caption = expectedCaption(*control); !caption.empty()) {
             EXPECT_EQ(shownCaption(*widget), readable(caption));
+        }
+        if (control->ContainerPage() >= 0 && control->IsSeen()) {
+            EXPECT_GT(widget->geometry().top(), stripBottom(*widget->parentWidget()))
+                << "under the tab captions";
+        }
+        if (control->Kind() == forms::ControlKind::TabControl) {
+            if (const auto* bar = widget->findChild<QTabBar*>(); bar != nullptr && bar->isVisibleTo(widget)) {
+                EXPECT_LE(bar->sizeHint().width(), bar->width()) << "captions behind scroll arrows";
+            }
         }
         if (control->Kind() == forms::ControlKind::DBGrid && control->IsSeen()) {
             const auto* table = widget->findChild<QTableWidget*>();

@@ -1,10 +1,11 @@
 #pragma once
 // What both programs do at start: the Qt application and backend, the program's own folder as the working
-// folder (everything is opened there by bare name), the start window, and the event loop until the program
-// ends.
+// folder (everything is opened there by bare name), the data file kept connected while the program runs, the
+// start window, and the event loop until the program ends.
 #include <QApplication>
 #include <string>
 
+#include "platform/db/file_kept_connected.h"
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/program.h"
 #include "platform/qt/guarded.h"
@@ -16,6 +17,7 @@ inline int runProgram(int argc, char** argv, const std::string& startWindow) {
     qtui::QtBackend backend;
     backend.install();
     runtime::setCurrentFolder(QCoreApplication::applicationDirPath().toStdString());
+    const db::FileKeptConnected dataFile("QUILRY.MDB");
     qtui::guarded([&] { forms::runUserAction([&] { forms::Forms::Show(startWindow); }); });
     if (forms::ProgramHasEnded()) {
         return 0;

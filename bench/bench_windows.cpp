@@ -11,12 +11,14 @@
 #include <QListWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "members/frmAdultInfo.h"
 #include "members/frmScoutInfo.h"
 #include "platform/db/collation.h"
 #include "platform/db/database.h"
+#include "platform/db/file_kept_connected.h"
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/program.h"
@@ -66,6 +68,7 @@ class World {
         db::commitPendingWrites();
         quill::shared().CurrentTroop = kTroop;
         qt_.install();
+        keptConnected_.emplace("QUILRY.MDB");  // as the program keeps its data file while it runs
     }
 
     void useQt() { qt_.install(); }
@@ -74,6 +77,7 @@ class World {
   private:
     testsupport::Sandbox sandbox_;
     qtui::QtBackend qt_;
+    std::optional<db::FileKeptConnected> keptConnected_;
 };
 
 // Made in main, after the application and before the first benchmark; gone before the application.

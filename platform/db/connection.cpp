@@ -3,9 +3,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-
 #include "platform/db/dialect.h"
+#include "platform/db/kept_connections.h"
 #include "platform/db/metadata.h"
 #include "platform/db/sqlite_error.h"
 #include "platform/runtime/error.h"
@@ -41,17 +40,6 @@ FileIdentity identityOf(const std::filesystem::path& file) {
     return {static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino)};
 }
 
-// The connections kept open while keeping is on, and how deeply keeping is nested.
-struct Keeping {
-    int depth = 0;
-    std::vector<std::shared_ptr<Connection>> kept;
-};
-
-Keeping& keeping() {
-    static Keeping state;
-    return state;
-}
-
 sqlite3* openHandle(const std::filesystem::path& file, int flags) {
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
@@ -81,27 +69,7 @@ Connection::~Connection() {
 
 void Connection::remember(const std::shared_ptr<Connection>& connection) {
     registry()[registryKey(connection->file_)] = connection;
-    keep(connection);
-}
-
-void Connection::keep(const std::shared_ptr<Connection>& connection) {
-    Keeping& state = keeping();
-    if (state.depth > 0 && std::find(state.kept.begin(), state.kept.end(), connection) == state.kept.end()) {
-        state.kept.push_back(connection);
-    }
-}
-
-void Connection::startKeeping() {
-    ++keeping().depth;
-}
-
-void Connection::stopKeeping() {
-    Keeping& state = keeping();
-    if (--state.depth == 0) {
-        // Moved out first: a connection closing here must not find the list half cleared.
-        std::vector<std::shared_ptr<Connection>> released = std::move(state.kept);
-        state.kept.clear();
-    }
+    keepIfAsked(connection, KeptReason::OpenedNow);
 }
 
 bool Connection::isStillTheFileAtItsPath() const {
@@ -137,7 +105,7 @@ std::shared_ptr<Connection> Connection::findOpen(const std::filesystem::path& fi
         registry().erase(it);
         return nullptr;
     }
-    keep(connection);
+    keepIfAsked(connection, KeptReason::FoundOpen);
     return connection;
 }
 

@@ -56,15 +56,9 @@ class Connection {
     Statement& cached(const std::string& sql);
     void exec(const std::string& sql) { execSql(handle(), sql); }
 
-    // While keeping is on (it nests), every connection opened or found stays open after its last user lets go
-    // of it, until the outermost keeping ends.
-    static void startKeeping();
-    static void stopKeeping();
-
   private:
     Connection(sqlite3* handle, std::filesystem::path file);
     static void remember(const std::shared_ptr<Connection>& connection);
-    static void keep(const std::shared_ptr<Connection>& connection);
     bool isStillTheFileAtItsPath() const;
     void commitOrRollback();
 

@@ -16,12 +16,4 @@ void closeSharedConnection(const std::string& name) {
     }
 }
 
-ConnectionsKeptOpen::ConnectionsKeptOpen() {
-    detail::Connection::startKeeping();
-}
-
-ConnectionsKeptOpen::~ConnectionsKeptOpen() {
-    detail::Connection::stopKeeping();
-}
-
 }  // namespace db

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "platform/db/file_kept_connected.h"
 #include "platform/runtime/files.h"
 #include "tests/db/db_fixture.h"
 
@@ -136,6 +137,24 @@ TEST_F(DatabaseFilesTest, AFileStaysConnectedWhileKeptOpenAndStillSeesWhatOthers
         EXPECT_EQ(committedRows("COPY.MDB", "Patrols"), 1);  // pending on the kept connection
     }
     EXPECT_EQ(committedRows("COPY.MDB", "Patrols"), 2);  // the keeping ended: closed, and its write committed
+}
+
+TEST_F(DatabaseFilesTest, AFileKeptConnectedByNameStaysConnectedAcrossActionsWhileOthersAreLetGo) {
+    db::CompactDatabase("QUILRY.MDB", "COPY.MDB");
+    db::CompactDatabase("QUILRY.MDB", "OTHER.MDB");
+    {
+        const db::FileKeptConnected kept("copy.mdb");
+        for (const char* file : {"COPY.MDB", "OTHER.MDB"}) {
+            const db::ConnectionsKeptOpen action;
+            db::OpenDatabase(file).Execute("INSERT INTO Troops (Name) VALUES ('Troop 12')");
+        }
+        EXPECT_EQ(lastIdOnOpening("COPY.MDB"), 1);
+        EXPECT_EQ(lastIdOnOpening("OTHER.MDB"), 0);
+        db::closeSharedConnection("COPY.MDB");  // closed at once, and kept again when connected anew
+        addPatrol("COPY.MDB", "Daisies");
+        EXPECT_EQ(committedRows("COPY.MDB", "Patrols"), 0);
+    }
+    EXPECT_EQ(committedRows("COPY.MDB", "Patrols"), 1);
 }
 
 TEST_F(DatabaseFilesTest, AFileReplacedByRenameWhileItsConnectionIsKeptIsOpenedAnew) {

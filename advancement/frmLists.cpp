@@ -64,7 +64,10 @@ frmLists::frmLists() : Form("frmLists") {
 }
 
 // List management takes the opener's mode for the number of the list it shows first, and keeps the number of
-// the list chosen since in the same place.
+// the list chosen since in the same place; the two names the openers hand over are those lists' numbers.
+static_assert(static_cast<int>(AccountListMode::ListsFirstList) == kFirstList);
+static_assert(static_cast<int>(AccountListMode::ListsFinanceCategories) == kFinanceCategoriesList);
+
 int frmLists::ListNumber() {
     return static_cast<int>(shared().AccountListMode);
 }

@@ -24,7 +24,6 @@ QUILL_REGISTER_FORM(frmAdultInfo);
 namespace {
 
 constexpr const char* kAdults = "Adult - Personal";
-constexpr int kAdultWindow = 2;  // PersonKind
 
 // The pages of SSTab1.
 constexpr int kPersonal = 0;
@@ -368,7 +367,7 @@ void frmAdultInfo::cmdDelete_Click() {
 }
 
 void frmAdultInfo::cmdGo_Click() {
-    person().Go(kAdultWindow, kAdultSections);
+    person().Go(PersonWindowKind::Adult, kAdultSections);
 }
 
 void frmAdultInfo::Form_KeyPress(int& KeyAscii) {

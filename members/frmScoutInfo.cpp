@@ -26,7 +26,6 @@ QUILL_REGISTER_FORM(frmScoutInfo);
 namespace {
 
 constexpr const char* kScouts = "Scout - Personal";
-constexpr int kScoutWindow = 1;  // PersonKind
 
 // The pages of SSTab1.
 constexpr int kPersonal = 0;
@@ -458,7 +457,7 @@ void frmScoutInfo::cmdDelete_Click() {
 }
 
 void frmScoutInfo::cmdGo_Click() {
-    person().Go(kScoutWindow, kScoutSections);
+    person().Go(PersonWindowKind::Scout, kScoutSections);
 }
 
 void frmScoutInfo::Form_KeyPress(int& KeyAscii) {

@@ -10,8 +10,6 @@
 namespace quill {
 namespace {
 
-constexpr int kScoutPerson = 1;
-
 template <class PersonWindow>
 PersonBoxes boxesOf(PersonWindow& window) {
     return {window.ID,        window.FirstName,     window.MiddleName,
@@ -36,7 +34,7 @@ bool OwnerIsScout(OwnerWindow owner) {
         case OwnerWindow::Adult:
             return false;
         case OwnerWindow::ByPersonKind:
-            return shared().PersonKind == kScoutPerson;
+            return shared().PersonKind == PersonWindowKind::Scout;
     }
     return false;
 }

@@ -11,7 +11,7 @@ namespace quill {
 
 // Which person window a history window serves.
 enum class OwnerWindow {
-    ByPersonKind,  // the scout window when PersonKind is 1, the adult window otherwise
+    ByPersonKind,  // the scout window when PersonKind is Scout, the adult window otherwise
     Scout,
     Adult,
 };

@@ -70,7 +70,7 @@ class PersonWindow {
     }
 
     // The window opened reads the person's ID and names from the boxes, and EditMode as this window left it.
-    void Go(int personKind, std::span<const Section> sections) {
+    void Go(PersonWindowKind personKind, std::span<const Section> sections) {
         if (window_.ID.Text().empty()) {
             return;
         }

@@ -71,7 +71,7 @@ void frmEditor::Form_Load() {
     txtEdit.SetLeft(0);
     txtEdit.SetTop(0);
     sizeWindowOnLoad(*this);
-    if (shared().EditorStartMode != 0) {
+    if (shared().EditorStartMode == EditorStartMode::Untitled) {
         EditorFileName = kUntitled;
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The notepad: a small plain-text editor holding one document, with File, Edit and Settings menus. Its
 // default document is notes.txt in the program's folder. Opened modeless from the main window (which sets
-// EditorStartMode to 0 first); showing it again only brings it forward.
+// EditorStartMode to NotesFile first); showing it again only brings it forward.
 #include <optional>
 #include <string>
 

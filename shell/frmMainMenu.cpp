@@ -298,7 +298,7 @@ void frmMainMenu::Library_Click() {
 }
 
 void frmMainMenu::notepad_Click() {
-    shared().EditorStartMode = 0;  // open notes.txt
+    shared().EditorStartMode = EditorStartMode::NotesFile;
     showWhenRegistered("frmEditor", forms::vbModeless);
 }
 

@@ -57,6 +57,19 @@ enum class FindCaller {
     ReceiveFromScout = 4,
 };
 
+// The person window that opened a history window serving scouts and adults alike.
+enum class PersonWindowKind {
+    None = 0,
+    Scout = 1,
+    Adult = 2,
+};
+
+// What the notepad opens: the notes file, or an empty document.
+enum class EditorStartMode {
+    NotesFile = 0,
+    Untitled = 1,
+};
+
 // Whether list management is editing the catalogue's requirement texts.
 enum class ReqCatalogueMode {
     None = 0,

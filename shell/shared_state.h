@@ -57,10 +57,10 @@ struct SharedState {
     int MsgAnswer = 0;            // answer of the last message box: 1 OK, 2 Cancel, 6 Yes, 7 No
 
     // --- roles: hand-overs between two particular windows, each under its own name ---
-    int EditorStartMode = 0;  // notepad: 0 opens notes.txt, else an empty "Untitled" document
-    int PersonKind = 0;       // history windows serving both: 1 scout, 2 adult
-    int ParentChoice = 0;     // parent picker's result: 1 or 2, 0 for Cancel
-    int ReqBadgeType = 0;     // award kind: 1 bridge, 2 Try-It, 3 badge, 4 patch
+    quill::EditorStartMode EditorStartMode = quill::EditorStartMode::NotesFile;
+    quill::PersonWindowKind PersonKind = quill::PersonWindowKind::None;  // history windows serving both
+    int ParentChoice = 0;  // parent picker's result: 1 or 2, 0 for Cancel
+    int ReqBadgeType = 0;  // award kind: 1 bridge, 2 Try-It, 3 badge, 4 patch
     quill::ReqCatalogueMode ReqCatalogueMode = quill::ReqCatalogueMode::None;
     std::string ReqAwardName;          // the award whose requirements the requirements window shows
     int ReqAwardID = 0;                // bridge number 1 to 5 for the requirements window

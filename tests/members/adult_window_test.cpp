@@ -150,7 +150,7 @@ TEST_F(AdultWindow, GoHandsOverTheAdultAndEditModeLeftByAScoutWindowClosedWhileE
     scout.Exit.userClick();
     std::vector<std::string> seen;
     ui().onModal("frmTroopHistory", [&seen](forms::Form&) {
-        seen.push_back(std::to_string(shared().PersonKind) + "|" + (shared().EditMode ? "edit" : "browse") +
+        seen.push_back(personWindowName(shared().PersonKind) + "|" + (shared().EditMode ? "edit" : "browse") +
                        "|" + Forms::Get<frmAdultInfo>().ID.Text());
     });
 
@@ -158,7 +158,7 @@ TEST_F(AdultWindow, GoHandsOverTheAdultAndEditModeLeftByAScoutWindowClosedWhileE
     window.cmbGo.userPick("Troop History");
     window.cmdGo.userClick();
 
-    EXPECT_EQ(seen, (std::vector<std::string>{"2|edit|" + std::to_string(mary)}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"adult|edit|" + std::to_string(mary)}));
 }
 
 struct SizeCase {

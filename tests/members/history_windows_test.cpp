@@ -57,7 +57,8 @@ TEST_F(HistoryWindows, EachOpensFromItsGoEntryTitledForThePersonAndStoresItsSize
             adults.cmdGo.userClick();
         }
         EXPECT_EQ(title, opening.title) << opening.window;
-        EXPECT_EQ(quill::shared().PersonKind, opening.fromScout ? 1 : 2);
+        EXPECT_EQ(quill::shared().PersonKind,
+                  opening.fromScout ? quill::PersonWindowKind::Scout : quill::PersonWindowKind::Adult);
         const std::string sizes = runtime::readWholeFile(sandbox.file("scrsizes.ini"));
         EXPECT_NE(sizes.find(opening.sizeKey + "H=6600"), std::string::npos) << opening.window;
         EXPECT_NE(sizes.find(opening.sizeKey + "W=7200"), std::string::npos) << opening.window;

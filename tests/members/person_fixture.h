@@ -98,4 +98,17 @@ class PersonWindowTest : public ::testing::Test {
     testsupport::Sandbox sandbox;
 };
 
+// The person window a section was opened from, as the history windows read it.
+inline std::string personWindowName(quill::PersonWindowKind kind) {
+    switch (kind) {
+        case quill::PersonWindowKind::Scout:
+            return "scout";
+        case quill::PersonWindowKind::Adult:
+            return "adult";
+        case quill::PersonWindowKind::None:
+            break;
+    }
+    return "none";
+}
+
 }  // namespace persontest

@@ -476,7 +476,7 @@ TEST_F(ScoutWindow, GoOpensTheSectionForTheScoutShownWithItsModeAndTheNamesAsTyp
     std::vector<std::string> seen;
     ui().onModal("frmAdvancement", [&seen](forms::Form&) {
         const frmScoutInfo& scout = Forms::Get<frmScoutInfo>();
-        seen.push_back(std::to_string(shared().PersonKind) + "|" + (shared().EditMode ? "edit" : "browse") +
+        seen.push_back(personWindowName(shared().PersonKind) + "|" + (shared().EditMode ? "edit" : "browse") +
                        "|" + scout.ID.Text() + "|" + scout.FirstName.Text() + " " + scout.LastName.Text());
     });
 
@@ -489,8 +489,8 @@ TEST_F(ScoutWindow, GoOpensTheSectionForTheScoutShownWithItsModeAndTheNamesAsTyp
     window.FirstName.userTypeOver("Janet");
     window.cmdGo.userClick();
 
-    EXPECT_EQ(seen, (std::vector<std::string>{"1|browse|" + window.ID.Text() + "|Jane Smith",
-                                              "1|edit|" + window.ID.Text() + "|Janet Smith"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"scout|browse|" + window.ID.Text() + "|Jane Smith",
+                                              "scout|edit|" + window.ID.Text() + "|Janet Smith"}));
     EXPECT_TRUE(window.InEditMode());
 
     // While adding there is no ID yet: Go opens nothing.

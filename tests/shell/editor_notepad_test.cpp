@@ -30,7 +30,7 @@ class NotepadTest : public shelltest::ShellTest {
         std::filesystem::create_directory(elsewhere);
     }
 
-    frmEditor& openNotepad(int startMode = 0) {
+    frmEditor& openNotepad(quill::EditorStartMode startMode = quill::EditorStartMode::NotesFile) {
         quill::shared().EditorStartMode = startMode;
         forms::Forms::Show("frmEditor");
         return forms::Forms::Get<frmEditor>();
@@ -191,7 +191,7 @@ TEST_F(NotepadTest, AFailedSaveKeepsTheTextForAnotherTry) {
 
 TEST_F(NotepadTest, AnyOtherStartModeBeginsUntitledAndEmpty) {
     writeText(sandbox.file("notes.txt"), "not read");
-    frmEditor& editor = openNotepad(1);
+    frmEditor& editor = openNotepad(quill::EditorStartMode::Untitled);
     EXPECT_EQ(editor.txtEdit.Text(), "");
     EXPECT_EQ(editor.Caption(), "Text Editor: Untitled");
     EXPECT_EQ(editor.EditorFileName, "Untitled");

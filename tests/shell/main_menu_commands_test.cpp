@@ -103,7 +103,7 @@ struct Handover {
     std::optional<quill::QueryMode> QueryMode{};
     std::optional<quill::ReportMode> ReportMode{};
     std::optional<quill::AccountListMode> AccountListMode{};
-    std::optional<int> EditorStartMode{};
+    std::optional<quill::EditorStartMode> EditorStartMode{};
 };
 
 enum class Shows { Modal, Modeless };
@@ -134,7 +134,7 @@ void fillWithUntouched(quill::SharedState& state) {
     state.QueryMode = untouched<quill::QueryMode>();
     state.ReportMode = untouched<quill::ReportMode>();
     state.AccountListMode = untouched<quill::AccountListMode>();
-    state.EditorStartMode = kUntouched;
+    state.EditorStartMode = untouched<quill::EditorStartMode>();
 }
 
 void expectHandedOver(const quill::SharedState& seen, const Handover& sets) {
@@ -143,7 +143,7 @@ void expectHandedOver(const quill::SharedState& seen, const Handover& sets) {
     EXPECT_EQ(seen.QueryMode, sets.QueryMode.value_or(untouched<quill::QueryMode>()));
     EXPECT_EQ(seen.ReportMode, sets.ReportMode.value_or(untouched<quill::ReportMode>()));
     EXPECT_EQ(seen.AccountListMode, sets.AccountListMode.value_or(untouched<quill::AccountListMode>()));
-    EXPECT_EQ(seen.EditorStartMode, sets.EditorStartMode.value_or(kUntouched));
+    EXPECT_EQ(seen.EditorStartMode, sets.EditorStartMode.value_or(untouched<quill::EditorStartMode>()));
 }
 
 class MainMenuCommand : public MainMenuTest, public ::testing::WithParamInterface<CommandCase> {};
@@ -247,7 +247,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"Fundraiser", &M::Fundraiser, "frmFundraiser", Shows::Modeless, {}},
         CommandCase{"Inventory", &M::Inventory, "frmInventory", Shows::Modeless, {}},
         CommandCase{"Library", &M::Library, "frmLibrary", Shows::Modeless, {}},
-        CommandCase{"notepad", &M::notepad, "frmEditor", Shows::Modeless, {.EditorStartMode = 0}},
+        CommandCase{"notepad",
+                    &M::notepad,
+                    "frmEditor",
+                    Shows::Modeless,
+                    {.EditorStartMode = quill::EditorStartMode::NotesFile}},
         CommandCase{"TroopInfo", &M::TroopInfo, "frmTroopInfo", Shows::Modeless, {}},
         CommandCase{"About", &M::About, "frmAboutBox", Shows::Modal, {}}),
     [](const auto& test) { return std::string(test.param.item); });

@@ -25,6 +25,7 @@
 namespace {
 
 using quill::frmReports;
+using quill::ReportMode;
 
 void execute(db::Database& database, const std::string& sql) {
     database.Execute(sql);
@@ -134,20 +135,21 @@ class InformationBookPdf : public ::testing::Test {
     }
 
     // Prints the book of the mode over both people with every section, a new page after none, and writes it.
-    const report::Document& print(int mode, const std::string& name) {
-        quill::shared().ReportMode = static_cast<quill::ReportMode>(mode);  // 1 scouts, 2 adults
+    const report::Document& print(ReportMode mode, const std::string& name) {
+        quill::shared().ReportMode = mode;
         forms::Forms::Show("frmReports");
         auto& reports = forms::Forms::Get<frmReports>();
         reports.cmdSelectAll.userClick();
-        sandbox.ui().onModal<quill::PageChoiceWindow>(mode == 1 ? "frmSelectPages" : "frmSelectPagesA",
-                                                      [](quill::PageChoiceWindow& book) {
-                                                          for (int n = 1; n <= book.SectionCount(); ++n) {
-                                                              book.cmbPage(n).userPick("No");
-                                                          }
-                                                          book.cmdPrint.userClick();
-                                                          book.cmdClose.userClick();
-                                                      });
-        (mode == 1 ? reports.ScoutInfo : reports.AdultInfo).userClick();
+        sandbox.ui().onModal<quill::PageChoiceWindow>(
+            mode == ReportMode::Scouts ? "frmSelectPages" : "frmSelectPagesA",
+            [](quill::PageChoiceWindow& book) {
+                for (int n = 1; n <= book.SectionCount(); ++n) {
+                    book.cmbPage(n).userPick("No");
+                }
+                book.cmdPrint.userClick();
+                book.cmdClose.userClick();
+            });
+        (mode == ReportMode::Scouts ? reports.ScoutInfo : reports.AdultInfo).userClick();
         reports.cmdClose.userClick();
         const report::Preview& preview = sandbox.ui().previews().back();
         const std::filesystem::path file = pdfFolder / (name + ".pdf");
@@ -172,8 +174,8 @@ class InformationBookPdf : public ::testing::Test {
 };
 
 TEST_F(InformationBookPdf, BothBooksPrintEverySectionOfBothPeople) {
-    const std::vector<std::string> scouts = lines(print(1, "scoutper"));
-    const std::vector<std::string> adults = lines(print(2, "adultper"));
+    const std::vector<std::string> scouts = lines(print(ReportMode::Scouts, "scoutper"));
+    const std::vector<std::string> adults = lines(print(ReportMode::Adults, "adultper"));
     EXPECT_EQ(sandbox.ui().boxes().size(), 0u);
     for (const auto& [book, expected] :
          std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>>{

@@ -26,6 +26,7 @@
 namespace {
 
 using quill::frmReports;
+using quill::ReportMode;
 
 constexpr double kInch = 72;
 
@@ -103,7 +104,7 @@ void addAwards() {
 }
 
 struct ListRun {
-    int mode;
+    ReportMode mode;
     std::string item;
     int answer;  // 0: no question
     int secondAnswer = 0;
@@ -169,7 +170,7 @@ class ReportWindowPdf : public ::testing::Test {
 
     // Runs the item over every listed person and writes its PDF; returns the laid-out report.
     const report::Document& run(const ListRun& r) {
-        quill::shared().ReportMode = static_cast<quill::ReportMode>(r.mode);  // 1 scouts, 2 adults
+        quill::shared().ReportMode = r.mode;
         forms::Forms::Show("frmReports");
         auto& window = forms::Forms::Get<frmReports>();
         window.cmdSelectAll.userClick();
@@ -207,38 +208,39 @@ class ReportWindowPdf : public ::testing::Test {
 
 TEST_F(ReportWindowPdf, EveryPersonListPrintsTheWholeTroop) {
     const std::vector<ListRun> runs = {
-        {1, "BirthdayByScout", 0},
-        {1, "BirthdayByDate", 0},
-        {2, "BirthdayByDate", 0},
-        {1, "EmailAddresses", forms::vbYes},
-        {1, "EmailAddresses", forms::vbNo},
-        {1, "PhoneAlpha", 0},
-        {1, "PhoneAlphaComp", 0},
-        {1, "PhoneByPatrol", 0},
-        {1, "PhoneByPatrolComp", 0},
-        {1, "PhoneByTroop", 0},
-        {1, "PhoneByTroopComp", 0},
-        {2, "PhoneAlpha", 0},
-        {2, "PhoneAlphaComp", 0},
-        {2, "PhoneByPatrol", 0},
-        {2, "PhoneByPatrolComp", 0},
-        {2, "PhoneByTroop", 0},
-        {2, "PhoneByTroopComp", 0},
-        {1, "RosterAlpha", 0},
-        {1, "RosterByPatrol", 0},
-        {1, "RosterByTroop", 0},
-        {1, "VehicleInfo", 0},
-        {2, "VehicleInfo", 0},
+        {ReportMode::Scouts, "BirthdayByScout", 0},
+        {ReportMode::Scouts, "BirthdayByDate", 0},
+        {ReportMode::Adults, "BirthdayByDate", 0},
+        {ReportMode::Scouts, "EmailAddresses", forms::vbYes},
+        {ReportMode::Scouts, "EmailAddresses", forms::vbNo},
+        {ReportMode::Scouts, "PhoneAlpha", 0},
+        {ReportMode::Scouts, "PhoneAlphaComp", 0},
+        {ReportMode::Scouts, "PhoneByPatrol", 0},
+        {ReportMode::Scouts, "PhoneByPatrolComp", 0},
+        {ReportMode::Scouts, "PhoneByTroop", 0},
+        {ReportMode::Scouts, "PhoneByTroopComp", 0},
+        {ReportMode::Adults, "PhoneAlpha", 0},
+        {ReportMode::Adults, "PhoneAlphaComp", 0},
+        {ReportMode::Adults, "PhoneByPatrol", 0},
+        {ReportMode::Adults, "PhoneByPatrolComp", 0},
+        {ReportMode::Adults, "PhoneByTroop", 0},
+        {ReportMode::Adults, "PhoneByTroopComp", 0},
+        {ReportMode::Scouts, "RosterAlpha", 0},
+        {ReportMode::Scouts, "RosterByPatrol", 0},
+        {ReportMode::Scouts, "RosterByTroop", 0},
+        {ReportMode::Scouts, "VehicleInfo", 0},
+        {ReportMode::Adults, "VehicleInfo", 0},
     };
     for (const ListRun& r : runs) {
-        SCOPED_TRACE(r.item + " mode " + std::to_string(r.mode));
+        SCOPED_TRACE(r.item + " mode " + std::to_string(static_cast<int>(r.mode)));
         const report::Document& document = run(r);
         EXPECT_FALSE(document.pages.empty());
-        const std::string people = r.mode == 1 ? "Scouts" : "Adults";
+        const std::string people = r.mode == ReportMode::Scouts ? "Scouts" : "Adults";
         if (r.item.starts_with("Phone") || r.item.starts_with("Birthday") || r.item.starts_with("Roster")) {
-            EXPECT_EQ(countOf(document, people + " listed: " + (r.mode == 1 ? "30" : "10")), 1);
+            EXPECT_EQ(countOf(document, people + " listed: " + (r.mode == ReportMode::Scouts ? "30" : "10")),
+                      1);
         }
-        if (r.item == "PhoneByPatrol" && r.mode == 1) {
+        if (r.item == "PhoneByPatrol" && r.mode == ReportMode::Scouts) {
             EXPECT_EQ(countOf(document, "Scouts in this patrol: 10"), 3);
             EXPECT_FALSE(anyTextCut(document)) << "the full form wraps long addresses";
         }
@@ -246,7 +248,9 @@ TEST_F(ReportWindowPdf, EveryPersonListPrintsTheWholeTroop) {
             EXPECT_EQ(countOf(document, "Patrol: (No Patrol)"), 1);
         }
         if (r.item == "VehicleInfo") {
-            EXPECT_EQ(countOf(document, "Total seats: " + std::string(r.mode == 1 ? "35" : "14")), 1);
+            EXPECT_EQ(
+                countOf(document, "Total seats: " + std::string(r.mode == ReportMode::Scouts ? "35" : "14")),
+                1);
         }
     }
 }
@@ -255,24 +259,25 @@ TEST_F(ReportWindowPdf, EveryPersonListPrintsTheWholeTroop) {
 TEST_F(ReportWindowPdf, LabelsMeetTheirStock) {
     struct Stock {
         std::string item;
-        int mode;
+        ReportMode mode;
         int answer;
         std::size_t pages;
         double left, pitch, width;  // inches
         int across;
     };
     const std::vector<Stock> stocks = {
-        {"Avery5160", 1, forms::vbYes, 1, 0.1875, 2.75, 2.625, 3},
-        {"Avery5160", 1, forms::vbNo, 1, 0.1875, 2.75, 2.625, 3},
-        {"Avery5161", 1, forms::vbYes, 2, 0.15625, 4.1875, 4, 2},
-        {"Avery5161", 1, forms::vbNo, 2, 0.15625, 4.1875, 4, 2},
-        {"Avery5160", 2, forms::vbYes, 1, 0.1875, 2.75, 2.625, 3},
-        {"Avery5160", 2, forms::vbNo, 1, 0.1875, 2.75, 2.625, 3},
-        {"Avery5161", 2, forms::vbYes, 1, 0.15625, 4.1875, 4, 2},
-        {"Avery5161", 2, forms::vbNo, 1, 0.15625, 4.1875, 4, 2},
+        {"Avery5160", ReportMode::Scouts, forms::vbYes, 1, 0.1875, 2.75, 2.625, 3},
+        {"Avery5160", ReportMode::Scouts, forms::vbNo, 1, 0.1875, 2.75, 2.625, 3},
+        {"Avery5161", ReportMode::Scouts, forms::vbYes, 2, 0.15625, 4.1875, 4, 2},
+        {"Avery5161", ReportMode::Scouts, forms::vbNo, 2, 0.15625, 4.1875, 4, 2},
+        {"Avery5160", ReportMode::Adults, forms::vbYes, 1, 0.1875, 2.75, 2.625, 3},
+        {"Avery5160", ReportMode::Adults, forms::vbNo, 1, 0.1875, 2.75, 2.625, 3},
+        {"Avery5161", ReportMode::Adults, forms::vbYes, 1, 0.15625, 4.1875, 4, 2},
+        {"Avery5161", ReportMode::Adults, forms::vbNo, 1, 0.15625, 4.1875, 4, 2},
     };
     for (const Stock& s : stocks) {
-        SCOPED_TRACE(s.item + " mode " + std::to_string(s.mode) + " answer " + std::to_string(s.answer));
+        SCOPED_TRACE(s.item + " mode " + std::to_string(static_cast<int>(s.mode)) + " answer " +
+                     std::to_string(s.answer));
         const report::Document& document = run({s.mode, s.item, s.answer});
         ASSERT_EQ(document.pages.size(), s.pages);
         EXPECT_FALSE(anyTextCut(document));
@@ -295,14 +300,14 @@ TEST_F(ReportWindowPdf, LabelsMeetTheirStock) {
 TEST_F(ReportWindowPdf, ProgressAndUnawardedReportsGroupAsAsked) {
     addAwards();
     const std::vector<ListRun> runs = {
-        {1, "PrgTroopRpt(1)", forms::vbYes},
-        {1, "PrgTroopRpt(2)", forms::vbYes},
-        {1, "PrgBadgeRpt(1)", forms::vbNo},
-        {1, "PrgPatchRpt(2)", forms::vbYes},
-        {1, "PrgIndividual", forms::vbYes, forms::vbYes},
-        {1, "PrgIndividual", forms::vbNo, forms::vbNo},
-        {1, "UnawardedByScout", 0},
-        {1, "UnawardedByAward", 0},
+        {ReportMode::Scouts, "PrgTroopRpt(1)", forms::vbYes},
+        {ReportMode::Scouts, "PrgTroopRpt(2)", forms::vbYes},
+        {ReportMode::Scouts, "PrgBadgeRpt(1)", forms::vbNo},
+        {ReportMode::Scouts, "PrgPatchRpt(2)", forms::vbYes},
+        {ReportMode::Scouts, "PrgIndividual", forms::vbYes, forms::vbYes},
+        {ReportMode::Scouts, "PrgIndividual", forms::vbNo, forms::vbNo},
+        {ReportMode::Scouts, "UnawardedByScout", 0},
+        {ReportMode::Scouts, "UnawardedByAward", 0},
     };
     for (const ListRun& r : runs) {
         SCOPED_TRACE(r.item);

@@ -27,6 +27,7 @@ using quill::frmReports;
 using quill::frmSelectPages;
 using quill::frmSelectPagesA;
 using quill::PageChoiceWindow;
+using quill::ReportMode;
 using quill::shared;
 
 std::string repeated(const std::string& line, int times) {
@@ -53,24 +54,26 @@ class InformationBookTest : public ReportWindowTest {
     // Opens the report window in the mode, selects every entry and opens the book over them; the driver acts
     // on the book's window while it is shown.
     template <class Book>
-    void withBook(int mode, const std::function<void(Book&)>& driver) {
+    void withBook(ReportMode mode, const std::function<void(Book&)>& driver) {
         frmReports& reports = openWindow(mode);
         reports.cmdSelectAll.userClick();
-        const char* name = mode == 1 ? "frmSelectPages" : "frmSelectPagesA";
+        const char* name = mode == ReportMode::Scouts ? "frmSelectPages" : "frmSelectPagesA";
         ui().onModal<Book>(name, [&](Book& book) {
             driver(book);
             book.cmdClose.userClick();
         });
-        (mode == 1 ? reports.ScoutInfo : reports.AdultInfo).userClick();
+        (mode == ReportMode::Scouts ? reports.ScoutInfo : reports.AdultInfo).userClick();
         reports.cmdClose.userClick();
     }
 
-    std::string choicesOpened(int mode) {
+    std::string choicesOpened(ReportMode mode) {
         std::string shown;
-        if (mode == 1) {
-            withBook<frmSelectPages>(1, [&](frmSelectPages& book) { shown = shownChoices(book); });
+        if (mode == ReportMode::Scouts) {
+            withBook<frmSelectPages>(ReportMode::Scouts,
+                                     [&](frmSelectPages& book) { shown = shownChoices(book); });
         } else {
-            withBook<frmSelectPagesA>(2, [&](frmSelectPagesA& book) { shown = shownChoices(book); });
+            withBook<frmSelectPagesA>(ReportMode::Adults,
+                                      [&](frmSelectPagesA& book) { shown = shownChoices(book); });
         }
         return shown;
     }
@@ -92,7 +95,7 @@ TEST_F(InformationBookTest, ChoicesOpenFromTheFileLineByLine) {
     const std::string all22 = std::string(22, '1') + "|" + std::string(22, 'Y');
     struct Case {
         std::string label;
-        int mode;
+        ReportMode mode;
         std::optional<std::string> file;  // none: no file
         std::string shown;
         std::optional<std::string> box;  // the message at load
@@ -100,26 +103,26 @@ TEST_F(InformationBookTest, ChoicesOpenFromTheFileLineByLine) {
     std::string oddLines = repeated(" 1 ", 22) + repeated("Yes", 22);
     oddLines.replace(0, 10, "1\r\n 1\r\n");  // lines 1 and 2 lose their blanks: both open clear
     const std::vector<Case> cases = {
-        {"missing", 1, std::nullopt, all22, std::nullopt},
-        {"line 3 clear, line 25 No", 1,
+        {"missing", ReportMode::Scouts, std::nullopt, all22, std::nullopt},
+        {"line 3 clear, line 25 No", ReportMode::Scouts,
          repeated(" 1 ", 2) + repeated(" 0 ", 1) + repeated(" 1 ", 19) + repeated("Yes", 2) + "No\r\n" +
              repeated("Yes", 19),
          "1101111111111111111111|YYNYYYYYYYYYYYYYYYYYYY", std::nullopt},
-        {"blanks missing", 1, oddLines, "00" + std::string(20, '1') + "|" + std::string(22, 'Y'),
-         std::nullopt},
-        {"lower-case yes, extra lines ignored", 1,
+        {"blanks missing", ReportMode::Scouts, oddLines,
+         "00" + std::string(20, '1') + "|" + std::string(22, 'Y'), std::nullopt},
+        {"lower-case yes, extra lines ignored", ReportMode::Scouts,
          repeated(" 1 ", 22) + "yes\r\n" + repeated("Yes", 21) + "No\r\nNo\r\n",
          std::string(22, '1') + "|N" + std::string(21, 'Y'), std::nullopt},
-        {"only the boxes", 1, repeated(" 1 ", 22), std::string(22, '1') + "|" + std::string(22, 'N'),
-         "Error Encountered - 62"},
+        {"only the boxes", ReportMode::Scouts, repeated(" 1 ", 22),
+         std::string(22, '1') + "|" + std::string(22, 'N'), "Error Encountered - 62"},
         // Line 2 is the last read: every later box and every choice is judged on it.
-        {"short", 2, " 0 \r\n 1 \r\n", "011111111|NNNNNNNNN", "Error Encountered - 62"},
-        {"empty", 2, "", "000000000|NNNNNNNNN", "Error Encountered - 62"},
-        {"adult missing", 2, std::nullopt, "111111111|YYYYYYYYY", std::nullopt},
+        {"short", ReportMode::Adults, " 0 \r\n 1 \r\n", "011111111|NNNNNNNNN", "Error Encountered - 62"},
+        {"empty", ReportMode::Adults, "", "000000000|NNNNNNNNN", "Error Encountered - 62"},
+        {"adult missing", ReportMode::Adults, std::nullopt, "111111111|YYYYYYYYY", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const std::string file = c.mode == 1 ? "pages.ini" : "pagesa.ini";
+        const std::string file = c.mode == ReportMode::Scouts ? "pages.ini" : "pagesa.ini";
         std::filesystem::remove(sandbox.file(file));
         if (c.file) {
             writeFile(file, *c.file);
@@ -132,7 +135,7 @@ TEST_F(InformationBookTest, ChoicesOpenFromTheFileLineByLine) {
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(ui().boxes().size(), boxesBefore + (c.box ? 1 : 0));
         if (!c.file) {
-            const int n = c.mode == 1 ? 22 : 9;
+            const int n = c.mode == ReportMode::Scouts ? 22 : 9;
             const std::string written = runtime::readWholeFile(sandbox.file(file));
             EXPECT_EQ(written, repeated(" 1 ", n) + repeated("Yes", n));
             EXPECT_EQ(written.size(), n * 10u);  // 220 bytes for the scout book
@@ -142,7 +145,7 @@ TEST_F(InformationBookTest, ChoicesOpenFromTheFileLineByLine) {
 
 TEST_F(InformationBookTest, SavedDefaultsReopenAndAClearSectionPrintsWithoutItsPageBreak) {
     addPerson({.last = "Adams", .first = "Jo"});
-    withBook<frmSelectPages>(1, [&](frmSelectPages& book) {
+    withBook<frmSelectPages>(ReportMode::Scouts, [&](frmSelectPages& book) {
         book.chkPage(5).userClick();
         book.cmbPage(6).userPick("No");
         book.cmdSave.userClick();
@@ -153,7 +156,7 @@ TEST_F(InformationBookTest, SavedDefaultsReopenAndAClearSectionPrintsWithoutItsP
     EXPECT_EQ(lines[26], "Yes");
     EXPECT_EQ(lines[27], "No");
 
-    withBook<frmSelectPages>(1, [&](frmSelectPages& book) {
+    withBook<frmSelectPages>(ReportMode::Scouts, [&](frmSelectPages& book) {
         EXPECT_EQ(shownChoices(book), "1111011111111111111111|YYYYYNYYYYYYYYYYYYYYYY");
         book.cmdPrint.userClick();
     });
@@ -170,7 +173,7 @@ TEST_F(InformationBookTest, APrintPassesEverySectionsFlagsThenClearsTheFields) {
     shared().SpareField = "Ethnicity";
     forms::Forms::Get<quill::frmMainMenu>().Report.SetParameterFields(15, "left by another report");
 
-    withBook<frmSelectPages>(1, [](frmSelectPages& book) { book.cmdPrint.userClick(); });
+    withBook<frmSelectPages>(ReportMode::Scouts, [](frmSelectPages& book) { book.cmdPrint.userClick(); });
     std::map<int, std::string> expected;
     for (int n = 1; n <= 22; ++n) {
         expected[n - 1] = "sect" + std::to_string(n) + ";True;TRUE";
@@ -183,7 +186,7 @@ TEST_F(InformationBookTest, APrintPassesEverySectionsFlagsThenClearsTheFields) {
     EXPECT_EQ(scoutRun.settings.parameterFields, expected);
     EXPECT_EQ(scoutRun.rowsSelected, 1u);
 
-    withBook<frmSelectPagesA>(2, [](frmSelectPagesA& book) {
+    withBook<frmSelectPagesA>(ReportMode::Adults, [](frmSelectPagesA& book) {
         book.chkPage(2).userClick();
         book.cmbPage(9).userPick("No");
         book.cmdPrint.userClick();
@@ -208,11 +211,11 @@ TEST_F(InformationBookTest, APrintPassesEverySectionsFlagsThenClearsTheFields) {
 
 TEST_F(InformationBookTest, NoSectionChosenRunsNothingAndNoSelectionOpensNoBook) {
     addPerson({.last = "Adams", .first = "Jo"});
-    withBook<frmSelectPagesA>(2, [](frmSelectPagesA&) {});  // no adults: nothing to select
+    withBook<frmSelectPagesA>(ReportMode::Adults, [](frmSelectPagesA&) {});  // no adults: nothing to select
     EXPECT_EQ(boxesShown(), std::vector<std::string>{"You have not selected any records | Error Box"});
     EXPECT_EQ(ui().modalShows(), std::vector<std::string>{});
 
-    withBook<frmSelectPages>(1, [&](frmSelectPages& book) {
+    withBook<frmSelectPages>(ReportMode::Scouts, [&](frmSelectPages& book) {
         for (int n = 1; n <= 22; ++n) {
             book.chkPage(n).userClick();
         }
@@ -270,7 +273,7 @@ class SectionAwardsTest : public InformationBookTest {
 
     // Prints the book with only the given sections chosen.
     void printWith(const std::vector<int>& sections) {
-        withBook<frmSelectPages>(1, [&](frmSelectPages& book) {
+        withBook<frmSelectPages>(ReportMode::Scouts, [&](frmSelectPages& book) {
             for (int n = 1; n <= 22; ++n) {
                 const bool wanted = std::find(sections.begin(), sections.end(), n) != sections.end();
                 book.chkPage(n).SetValue(wanted ? forms::vbChecked : forms::vbUnchecked);
@@ -332,7 +335,7 @@ TEST_F(SectionAwardsTest, TheBookPrintsEachScoutsAwardsInTheirSections) {
 
 TEST_F(SectionAwardsTest, AFailingFillRunsNoReport) {
     execute("DROP TABLE [Scout - Bridges]");
-    withBook<frmSelectPages>(1, [&](frmSelectPages& book) {
+    withBook<frmSelectPages>(ReportMode::Scouts, [&](frmSelectPages& book) {
         ui().answerBoxWith([](const forms::MessageBoxRequest& box) {
             EXPECT_TRUE(box.prompt.starts_with("Report Error - ")) << box.prompt;
             EXPECT_EQ(box.title, "Report Error");

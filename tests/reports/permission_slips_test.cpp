@@ -21,6 +21,7 @@ using quill::frmPermInfoSection;
 using quill::frmPermission;
 using quill::frmPermSlipChoice;
 using quill::frmReports;
+using quill::ReportMode;
 
 long addSlip(const std::string& activity, const std::string& cost = "", bool marked = false) {
     return testsupport::addRow("Permission", {{"Activity", activity},
@@ -121,7 +122,7 @@ class PermissionPrintTest : public ReportWindowTest {
     }
 
     frmReports& openWithSelection() {
-        frmReports& window = openWindow(1);
+        frmReports& window = openWindow(ReportMode::Scouts);
         for (int i = 0; i < window.lstNames.ListCount(); ++i) {
             if (window.lstNames.List(i).rfind("Zimmer", 0) != 0) {
                 window.lstNames.userClick(i);
@@ -199,7 +200,7 @@ TEST_F(PermissionPrintTest, AMarkedSlipWithAnEmptyCostPrintsALoneDollarSign) {
 }
 
 TEST_F(PermissionPrintTest, NoSlipOrNoScoutChosenPrintsNothing) {
-    frmReports& window = openWindow(1);
+    frmReports& window = openWindow(ReportMode::Scouts);
     window.PermSlipRpt.userClick();
     EXPECT_TRUE(ui().modalShows().empty());
     EXPECT_EQ(boxesShown().size(), 1u);

@@ -15,6 +15,7 @@ namespace reportstest {
 namespace {
 
 using quill::frmReports;
+using quill::ReportMode;
 using quill::shared;
 
 constexpr const char* kLabelQuestion =
@@ -36,7 +37,7 @@ class PersonListTest : public ReportWindowTest {
     }
 
     // Opens the window in the mode and selects every entry but Zimmer's.
-    frmReports& openWithSelection(int mode) {
+    frmReports& openWithSelection(ReportMode mode) {
         frmReports& window = openWindow(mode);
         for (int i = 0; i < window.lstNames.ListCount(); ++i) {
             if (window.lstNames.List(i).rfind("Zimmer", 0) != 0) {
@@ -55,7 +56,7 @@ class PersonListTest : public ReportWindowTest {
 
 struct HandlerCase {
     std::string item;
-    int mode;
+    ReportMode mode;
     int answer;  // 0: no question
     std::string file;
     std::map<int, std::string> sortFields;
@@ -81,40 +82,41 @@ TEST_F(PersonListTest, EachDirectListRunsItsTemplateOnTheBuiltFormula) {
     const std::string adults = "{adult - personal.id}=2 OR {adult - personal.id}=1";
     const std::vector<HandlerCase> cases = {
         {"BirthdayByScout",
-         1,
+         ReportMode::Scouts,
          0,
          "bday1.rpt",
          {{0, "+{Scout - Personal.LastName}"}, {1, "+{Scout - Personal.FirstName}"}}},
-        {"BirthdayByDate", 1, 0, "bday1.rpt", {{0, "+{Scout - Personal.BIRTHDAY}"}}},
+        {"BirthdayByDate", ReportMode::Scouts, 0, "bday1.rpt", {{0, "+{Scout - Personal.BIRTHDAY}"}}},
         {"BirthdayByScout",
-         2,
+         ReportMode::Adults,
          0,
          "bdayad1.rpt",
          {{0, "+{Adult - Personal.LastName}"}, {1, "+{Adult - Personal.FirstName}"}}},
-        {"BirthdayByDate", 2, 0, "bdayad1.rpt", {{0, "+{Adult - Personal.BIRTHDAY}"}}},
-        {"Avery5160", 1, forms::vbYes, "labels1.rpt", {}},
-        {"Avery5160", 1, forms::vbNo, "labels1l.rpt", {}},
-        {"Avery5161", 1, forms::vbYes, "labels2.rpt", {}},
-        {"Avery5161", 1, forms::vbNo, "labels2l.rpt", {}},
-        {"Avery5160", 2, forms::vbYes, "labela1.rpt", {}},
-        {"Avery5160", 2, forms::vbNo, "labela1l.rpt", {}},
-        {"Avery5161", 2, forms::vbYes, "labela2.rpt", {}},
-        {"Avery5161", 2, forms::vbNo, "labela2l.rpt", {}},
-        {"PhoneAlpha", 1, 0, "phone1.rpt", {}},
-        {"PhoneAlphaComp", 1, 0, "phone2.rpt", {}},
-        {"PhoneByPatrol", 1, 0, "phone3.rpt", {}},
-        {"PhoneByPatrolComp", 1, 0, "phone4.rpt", {}},
-        {"PhoneByTroop", 1, 0, "phone5.rpt", {}},
-        {"PhoneByTroopComp", 1, 0, "phone6.rpt", {}},
-        {"PhoneAlpha", 2, 0, "phonead1.rpt", {}},
-        {"PhoneAlphaComp", 2, 0, "phonead2.rpt", {}},
-        {"PhoneByPatrol", 2, 0, "phonead3.rpt", {}},
-        {"PhoneByPatrolComp", 2, 0, "phonead4.rpt", {}},
-        {"PhoneByTroop", 2, 0, "phonead5.rpt", {}},
-        {"PhoneByTroopComp", 2, 0, "phonead6.rpt", {}},
+        {"BirthdayByDate", ReportMode::Adults, 0, "bdayad1.rpt", {{0, "+{Adult - Personal.BIRTHDAY}"}}},
+        {"Avery5160", ReportMode::Scouts, forms::vbYes, "labels1.rpt", {}},
+        {"Avery5160", ReportMode::Scouts, forms::vbNo, "labels1l.rpt", {}},
+        {"Avery5161", ReportMode::Scouts, forms::vbYes, "labels2.rpt", {}},
+        {"Avery5161", ReportMode::Scouts, forms::vbNo, "labels2l.rpt", {}},
+        {"Avery5160", ReportMode::Adults, forms::vbYes, "labela1.rpt", {}},
+        {"Avery5160", ReportMode::Adults, forms::vbNo, "labela1l.rpt", {}},
+        {"Avery5161", ReportMode::Adults, forms::vbYes, "labela2.rpt", {}},
+        {"Avery5161", ReportMode::Adults, forms::vbNo, "labela2l.rpt", {}},
+        {"PhoneAlpha", ReportMode::Scouts, 0, "phone1.rpt", {}},
+        {"PhoneAlphaComp", ReportMode::Scouts, 0, "phone2.rpt", {}},
+        {"PhoneByPatrol", ReportMode::Scouts, 0, "phone3.rpt", {}},
+        {"PhoneByPatrolComp", ReportMode::Scouts, 0, "phone4.rpt", {}},
+        {"PhoneByTroop", ReportMode::Scouts, 0, "phone5.rpt", {}},
+        {"PhoneByTroopComp", ReportMode::Scouts, 0, "phone6.rpt", {}},
+        {"PhoneAlpha", ReportMode::Adults, 0, "phonead1.rpt", {}},
+        {"PhoneAlphaComp", ReportMode::Adults, 0, "phonead2.rpt", {}},
+        {"PhoneByPatrol", ReportMode::Adults, 0, "phonead3.rpt", {}},
+        {"PhoneByPatrolComp", ReportMode::Adults, 0, "phonead4.rpt", {}},
+        {"PhoneByTroop", ReportMode::Adults, 0, "phonead5.rpt", {}},
+        {"PhoneByTroopComp", ReportMode::Adults, 0, "phonead6.rpt", {}},
     };
     for (const HandlerCase& c : cases) {
-        SCOPED_TRACE(c.item + " mode " + std::to_string(c.mode) + " answer " + std::to_string(c.answer));
+        SCOPED_TRACE(c.item + " mode " + std::to_string(static_cast<int>(c.mode)) + " answer " +
+                     std::to_string(c.answer));
         frmReports& window = openWithSelection(c.mode);
         if (c.answer != 0) {
             ui().expectBox(kLabelQuestion, "How to Print Labels", c.answer);
@@ -124,14 +126,14 @@ TEST_F(PersonListTest, EachDirectListRunsItsTemplateOnTheBuiltFormula) {
         ASSERT_EQ(ui().previews().size(), runs + 1);
         const report::RunSettings& run = ui().previews().back().settings;
         EXPECT_EQ(run.fileName, c.file);
-        EXPECT_EQ(run.formula, c.mode == 1 ? scouts : adults);
+        EXPECT_EQ(run.formula, c.mode == ReportMode::Scouts ? scouts : adults);
         EXPECT_EQ(run.sortFields, c.sortFields);
         EXPECT_TRUE(run.parameterFields.empty());
         EXPECT_EQ(run.windowTitle, "");
         EXPECT_EQ(control().SortFields(0), "") << "sort fields are cleared after the run";
         EXPECT_EQ(control().SortFields(1), "");
         EXPECT_FALSE(window.Label6.Visible());
-        EXPECT_EQ(ui().previews().back().rowsSelected, c.mode == 1 ? 3u : 2u);
+        EXPECT_EQ(ui().previews().back().rowsSelected, c.mode == ReportMode::Scouts ? 3u : 2u);
         window.cmdClose.userClick();
     }
     EXPECT_EQ(ui().pendingBoxAnswers(), 0);
@@ -140,7 +142,7 @@ TEST_F(PersonListTest, EachDirectListRunsItsTemplateOnTheBuiltFormula) {
 
 TEST_F(PersonListTest, VehicleListUsesTheVehicleFormOnceAndTheNextListThePlainOne) {
     execute("UPDATE [Scout - Personal] SET VType1 = 'Minivan', VCapacity1 = 7 WHERE ID = ?", {adams});
-    frmReports& window = openWindow(1);
+    frmReports& window = openWindow(ReportMode::Scouts);
     window.lstNames.userClick("Adams, Jo (1)");
     window.lstNames.userClick("Cole, Amy (4)");
     window.VehicleInfo.userClick();
@@ -170,7 +172,7 @@ TEST_F(PersonListTest, RosterFillWritesEachSelectedScoutWithHerOpenPositionInLis
     position(cole, "Quartermaster", "Null", "Null");
     position(cole, "Color Guard", "#10/1/2025#", "Null");  // a dated one beats an undated one
     execute("UPDATE [Scout - Personal] SET Troop = '123', Patrol = Null WHERE ID = ?", {obrien});
-    frmReports& window = openWithSelection(1);
+    frmReports& window = openWithSelection(ReportMode::Scouts);
     execute("INSERT INTO rptAwards (ID, FullName) VALUES (99, 'Earlier, Run')");
 
     std::vector<bool> waitShownAtDoEvents;
@@ -203,7 +205,7 @@ TEST_F(PersonListTest, EmailFillWritesEveryoneSelectedAndTheAnswerChoosesTheTemp
         "Do you want to print person's name along with their email address (Yes) or just a list of email "
         "addresses (No).  You may want to print just the email addressess if you want to copy it into your "
         "email address book?";
-    frmReports& scouts = openWithSelection(1);
+    frmReports& scouts = openWithSelection(ReportMode::Scouts);
     ui().expectBox(question, "How to Print Email Addresses", forms::vbYes);
     scouts.EmailAddresses.userClick();
     EXPECT_EQ(rows("SELECT ID, FullName, Reqs FROM rptAwards"),
@@ -213,7 +215,7 @@ TEST_F(PersonListTest, EmailFillWritesEveryoneSelectedAndTheAnswerChoosesTheTemp
     EXPECT_EQ(ui().previews().back().settings.formula, "");
     scouts.cmdClose.userClick();
 
-    frmReports& adults = openWithSelection(2);
+    frmReports& adults = openWithSelection(ReportMode::Adults);
     ui().expectBox(question, "How to Print Email Addresses", forms::vbNo);
     adults.EmailAddresses.userClick();
     EXPECT_EQ(rows("SELECT ID, FullName, Reqs FROM rptAwards"),
@@ -223,7 +225,7 @@ TEST_F(PersonListTest, EmailFillWritesEveryoneSelectedAndTheAnswerChoosesTheTemp
 }
 
 TEST_F(PersonListTest, AFillThatFailsRunsNoReportAndSaysWhy) {
-    frmReports& window = openWithSelection(1);
+    frmReports& window = openWithSelection(ReportMode::Scouts);
     execute("DELETE FROM [Scout - Personal] WHERE ID = ?", {cole});  // gone since the list was filled
     ui().answerBox(forms::vbYes);
     ui().expectBox("Report Error - 3021", "Report Error", forms::vbOK);

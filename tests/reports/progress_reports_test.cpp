@@ -19,6 +19,7 @@ namespace {
 
 using quill::AwardKind;
 using quill::frmReports;
+using quill::ReportMode;
 using quill::shared;
 
 std::string allOrCompleted(const std::string& awards) {
@@ -47,7 +48,7 @@ class ProgressTest : public ReportWindowTest {
         requirement(adams, 1, 1, 2, "#1/1/2024#");  // bridge 1: every row counts, dated or not
         requirement(adams, 1, 1, 1, "Null");
         requirement(adams, 2, 1, 3, "#4/1/2024#");
-    requirement(adams, 2, 1, 4, "Null");  // an undated Try-It requirement adds nothing
+        requirement(adams, 2, 1, 4, "Null");  // an undated Try-It requirement adds nothing
         requirement(brown, 3, 1, 5, "#3/1/2026#");
         requirement(brown, 3, 1, 1, "#3/1/2026#");
         requirement(brown, 3, 1, 2, "#3/1/2026#");
@@ -76,7 +77,7 @@ class ProgressTest : public ReportWindowTest {
     }
 
     frmReports& openWithBothSelected() {
-        frmReports& window = openWindow(1);
+        frmReports& window = openWindow(ReportMode::Scouts);
         window.cmdSelectAll.userClick();
         return window;
     }

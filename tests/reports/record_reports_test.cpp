@@ -13,6 +13,7 @@
 
 namespace {
 
+using quill::ReportMode;
 using reportstest::ReportWindowTest;
 
 class RecordReports : public ReportWindowTest {
@@ -22,7 +23,7 @@ class RecordReports : public ReportWindowTest {
 
     // Opens the window in the mode over rows named Alpha, Beta and Gamma, selects Alpha and Gamma (IDs 1 and
     // 3) and runs the item; what the run left on the report control.
-    report::RunSettings runOnTwo(int mode, const std::string& table,
+    report::RunSettings runOnTwo(quill::ReportMode mode, const std::string& table,
                                  const std::function<void(quill::frmReports&)>& item) {
         for (const char* name : {"Alpha", "Beta", "Gamma"}) {
             testsupport::addRow(table, {{"Name", name}, {"Marked", false}});
@@ -39,7 +40,7 @@ class RecordReports : public ReportWindowTest {
 
 struct ItemCase {
     const char* name;
-    int mode;
+    ReportMode mode;
     const char* table;
     std::function<void(quill::frmReports&)> item;
     const char* file;
@@ -52,27 +53,34 @@ void PrintTo(const ItemCase& c, std::ostream* out) {
 }
 
 const ItemCase kItems[] = {
-    {"TroopFull", 3, "Troop Information", [](quill::frmReports& w) { w.FullInformation.userClick(); },
-     "trpfull.rpt", "", "{troop information.id}=1 OR {troop information.id}=3"},
-    {"TroopChecklist", 3, "Troop Information", [](quill::frmReports& w) { w.Checklist.userClick(); },
-     "trpcheck.rpt", "", "{troop information.id}=1 OR {troop information.id}=3"},
-    {"InventoryFull", 4, "Inventory", [](quill::frmReports& w) { w.FullInventory.userClick(); },
-     "invfull.rpt", "Inventory", "{Inventory.id}=1 OR {Inventory.id}=3"},
-    {"InventoryChecklist", 4, "Inventory", [](quill::frmReports& w) { w.InventoryChecklist.userClick(); },
-     "invcheck.rpt", "", "{Inventory.id}=1 OR {Inventory.id}=3"},
-    {"InventoryLentOut", 4, "Inventory", [](quill::frmReports& w) { w.LentOut.userClick(); }, "invfull.rpt",
-     "Inventory (Lent Out)", "({Inventory.id}=1 OR {Inventory.id}=3) AND ({Inventory.LentTo}<>'')"},
-    {"InventoryOverdue", 4, "Inventory", [](quill::frmReports& w) { w.Overdue.userClick(); }, "invfull.rpt",
-     "Inventory (Overdue)",
+    {"TroopFull", ReportMode::TroopInformation, "Troop Information",
+     [](quill::frmReports& w) { w.FullInformation.userClick(); }, "trpfull.rpt", "",
+     "{troop information.id}=1 OR {troop information.id}=3"},
+    {"TroopChecklist", ReportMode::TroopInformation, "Troop Information",
+     [](quill::frmReports& w) { w.Checklist.userClick(); }, "trpcheck.rpt", "",
+     "{troop information.id}=1 OR {troop information.id}=3"},
+    {"InventoryFull", ReportMode::Inventory, "Inventory",
+     [](quill::frmReports& w) { w.FullInventory.userClick(); }, "invfull.rpt", "Inventory",
+     "{Inventory.id}=1 OR {Inventory.id}=3"},
+    {"InventoryChecklist", ReportMode::Inventory, "Inventory",
+     [](quill::frmReports& w) { w.InventoryChecklist.userClick(); }, "invcheck.rpt", "",
+     "{Inventory.id}=1 OR {Inventory.id}=3"},
+    {"InventoryLentOut", ReportMode::Inventory, "Inventory",
+     [](quill::frmReports& w) { w.LentOut.userClick(); }, "invfull.rpt", "Inventory (Lent Out)",
+     "({Inventory.id}=1 OR {Inventory.id}=3) AND ({Inventory.LentTo}<>'')"},
+    {"InventoryOverdue", ReportMode::Inventory, "Inventory",
+     [](quill::frmReports& w) { w.Overdue.userClick(); }, "invfull.rpt", "Inventory (Overdue)",
      "({Inventory.id}=1 OR {Inventory.id}=3) AND (Date (2027, 3, 5) > {Inventory.DateDue})"},
-    {"LibraryFull", 5, "Library", [](quill::frmReports& w) { w.FullInventory.userClick(); }, "libfull.rpt",
-     "Library", "{library.id}=1 OR {library.id}=3"},
-    {"LibraryChecklist", 5, "Library", [](quill::frmReports& w) { w.InventoryChecklist.userClick(); },
-     "libcheck.rpt", "", "{library.id}=1 OR {library.id}=3"},
-    {"LibraryLentOut", 5, "Library", [](quill::frmReports& w) { w.LentOut.userClick(); }, "libfull.rpt",
-     "Library (Lent Out)", "({library.id}=1 OR {library.id}=3) AND ({Library.LentTo}<>'')"},
-    {"LibraryOverdue", 5, "Library", [](quill::frmReports& w) { w.Overdue.userClick(); }, "libfull.rpt",
-     "Library (Overdue)", "({library.id}=1 OR {library.id}=3) AND (Date (2027, 3, 5) > {Library.DateDue})"},
+    {"LibraryFull", ReportMode::Library, "Library", [](quill::frmReports& w) { w.FullInventory.userClick(); },
+     "libfull.rpt", "Library", "{library.id}=1 OR {library.id}=3"},
+    {"LibraryChecklist", ReportMode::Library, "Library",
+     [](quill::frmReports& w) { w.InventoryChecklist.userClick(); }, "libcheck.rpt", "",
+     "{library.id}=1 OR {library.id}=3"},
+    {"LibraryLentOut", ReportMode::Library, "Library", [](quill::frmReports& w) { w.LentOut.userClick(); },
+     "libfull.rpt", "Library (Lent Out)", "({library.id}=1 OR {library.id}=3) AND ({Library.LentTo}<>'')"},
+    {"LibraryOverdue", ReportMode::Library, "Library", [](quill::frmReports& w) { w.Overdue.userClick(); },
+     "libfull.rpt", "Library (Overdue)",
+     "({library.id}=1 OR {library.id}=3) AND (Date (2027, 3, 5) > {Library.DateDue})"},
 };
 
 class RecordReportItems : public RecordReports, public ::testing::WithParamInterface<ItemCase> {};
@@ -97,7 +105,7 @@ TEST_F(RecordReports, TheOverdueDateHasNoLeadingZerosAndItemsDueTodayAreNotOverd
                         {{"Name", "Due today"}, {"DateDue", runtime::Date::fromYmd(2027, 2, 1)}});
     testsupport::addRow("Inventory",
                         {{"Name", "Due yesterday"}, {"DateDue", runtime::Date::fromYmd(2027, 1, 31)}});
-    quill::frmReports& window = openWindow(4);
+    quill::frmReports& window = openWindow(ReportMode::Inventory);
     window.cmdSelectAll.userClick();
     window.Overdue.userClick();
     ASSERT_EQ(ui().previews().size(), 1U);
@@ -107,7 +115,7 @@ TEST_F(RecordReports, TheOverdueDateHasNoLeadingZerosAndItemsDueTodayAreNotOverd
 }
 
 TEST_F(RecordReports, HistoryPrintsWithoutASelectionAndTheOthersNeedOne) {
-    quill::frmReports& window = openWindow(5);
+    quill::frmReports& window = openWindow(ReportMode::Library);
     window.FullInventory.userClick();  // a title for later runs
     EXPECT_EQ(boxesShown(), std::vector<std::string>{"You have not selected any records | Error Box"});
     EXPECT_TRUE(ui().previews().empty());
@@ -122,7 +130,7 @@ TEST_F(RecordReports, HistoryPrintsWithoutASelectionAndTheOthersNeedOne) {
 
 TEST_F(RecordReports, AChecklistAfterTheFullPrintoutKeepsItsTitle) {
     testsupport::addRow("Inventory", {{"Name", "Tent"}});
-    quill::frmReports& window = openWindow(4);
+    quill::frmReports& window = openWindow(ReportMode::Inventory);
     window.cmdSelectAll.userClick();
     window.FullInventory.userClick();
     window.InventoryChecklist.userClick();

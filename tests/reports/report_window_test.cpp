@@ -18,6 +18,7 @@ namespace reportstest {
 namespace {
 
 using quill::frmReports;
+using quill::ReportMode;
 using quill::shared;
 
 TEST_F(ReportWindowTest, PersonListFollowsTheTroopAndInactiveRules) {
@@ -39,7 +40,7 @@ TEST_F(ReportWindowTest, PersonListFollowsTheTroopAndInactiveRules) {
     addPerson({.last = "Cole", .first = "Kim", .troop = "12"});
     for (const Case& c : cases) {
         shared().InactivePrint = c.inactivePrint;
-        frmReports& window = openWindow(1);
+        frmReports& window = openWindow(ReportMode::Scouts);
         if (c.allTroops) {
             window.lstNames.userClick(0);
             window.chkAll.userClick();
@@ -59,22 +60,22 @@ TEST_F(ReportWindowTest, AdultModeListsAdultsAndRecordModesListEveryRowByName) {
     execute("INSERT INTO Inventory (Name) VALUES ('Tent')");
     execute("INSERT INTO Inventory (Name) VALUES ('Lantern')");
     execute("INSERT INTO Library (Name) VALUES ('Knots')");
-    const std::vector<std::pair<int, std::vector<std::string>>> cases = {
-        {2, {"Smith, Pat Q (1)"}},
-        {3, {"Troop 12 (2)", "Troop 9 (1)"}},
-        {4, {"Lantern (2)", "Tent (1)"}},
-        {5, {"Knots (1)"}},
+    const std::vector<std::pair<ReportMode, std::vector<std::string>>> cases = {
+        {ReportMode::Adults, {"Smith, Pat Q (1)"}},
+        {ReportMode::TroopInformation, {"Troop 12 (2)", "Troop 9 (1)"}},
+        {ReportMode::Inventory, {"Lantern (2)", "Tent (1)"}},
+        {ReportMode::Library, {"Knots (1)"}},
     };
     for (const auto& [mode, expected] : cases) {
         frmReports& window = openWindow(mode);
-        EXPECT_EQ(entries(window), expected) << mode;
+        EXPECT_EQ(entries(window), expected) << static_cast<int>(mode);
         window.cmdClose.userClick();
     }
 }
 
 TEST_F(ReportWindowTest, EachModeShowsItsCaptionsMenusAndButtons) {
     struct Case {
-        int mode;
+        ReportMode mode;
         std::string caption;
         std::string heading;
         std::vector<std::string> menu;  // the visible items of the Reports menu, in order
@@ -82,7 +83,7 @@ TEST_F(ReportWindowTest, EachModeShowsItsCaptionsMenusAndButtons) {
         bool query;
     };
     const std::vector<Case> cases = {
-        {1,
+        {ReportMode::Scouts,
          "Scout Reports",
          "Scout Records",
          {"&Birthday List", "Email Addresses", "&Labels (Address)", "&Permission Slips",
@@ -90,22 +91,27 @@ TEST_F(ReportWindowTest, EachModeShowsItsCaptionsMenusAndButtons) {
           "&Vehicle Information"},
          true,
          true},
-        {2,
+        {ReportMode::Adults,
          "Adult Reports",
          "Adult Records",
          {"&Adult Information", "&Birthday List", "Email Addresses", "&Labels (Address)",
           "P&hone/Address List", "&Vehicle Information"},
          true,
          true},
-        {3, "Troop Information Reports", "Troop Records", {"&Full Information", "&Checklist"}, false, true},
-        {4,
+        {ReportMode::TroopInformation,
+         "Troop Information Reports",
+         "Troop Records",
+         {"&Full Information", "&Checklist"},
+         false,
+         true},
+        {ReportMode::Inventory,
          "Inventory Reports",
          "Inventory Records",
          {"Full Inventory Printout", "Inventory Checklist", "Inventory Items Lent Out",
           "Inventory Items Overdue", "&History"},
          false,
          false},
-        {5,
+        {ReportMode::Library,
          "Library Reports",
          "Library Records",
          {"Full Library Printout", "Library Checklist", "Library Items Lent Out", "Library Items Overdue",
@@ -124,11 +130,11 @@ TEST_F(ReportWindowTest, EachModeShowsItsCaptionsMenusAndButtons) {
                 shown.push_back(item->Caption());
             }
         }
-        EXPECT_EQ(shown, c.menu) << c.mode;
-        EXPECT_EQ(window.BirthdayByScout.Caption(), c.mode == 2 ? "By Adult" : "By Scout");
-        EXPECT_EQ(window.chkAll.Visible(), c.allTroops) << c.mode;
+        EXPECT_EQ(shown, c.menu) << c.caption;
+        EXPECT_EQ(window.BirthdayByScout.Caption(), c.mode == ReportMode::Adults ? "By Adult" : "By Scout");
+        EXPECT_EQ(window.chkAll.Visible(), c.allTroops) << c.caption;
         EXPECT_EQ(window.chkAll.Value(), 0);
-        EXPECT_EQ(window.cmdQuery.Visible(), c.query) << c.mode;
+        EXPECT_EQ(window.cmdQuery.Visible(), c.query) << c.caption;
         EXPECT_FALSE(window.Label6.Visible());
         window.Exit.userClick();
         EXPECT_EQ(forms::Forms::Find<frmReports>(), nullptr);
@@ -141,7 +147,7 @@ TEST_F(ReportWindowTest, SelectionFormulaNamesTheSelectedIdsInListOrderForEachMo
     addPerson({.last = "Cole", .first = "Kim"});
     execute("INSERT INTO Inventory (Name) VALUES ('Tent')");
     execute("INSERT INTO Inventory (Name) VALUES ('Axe')");
-    frmReports& scouts = openWindow(1);
+    frmReports& scouts = openWindow(ReportMode::Scouts);
     scouts.lstNames.userClick("Brown, Amy L (1)");
     scouts.lstNames.userClick("Adams, Jo (2)");
     scouts.BuildSelectionFormula();
@@ -156,7 +162,7 @@ TEST_F(ReportWindowTest, SelectionFormulaNamesTheSelectedIdsInListOrderForEachMo
         "({scout - personal.vtype2}<>'')))");
     scouts.cmdClose.userClick();
 
-    frmReports& inventory = openWindow(4);
+    frmReports& inventory = openWindow(ReportMode::Inventory);
     inventory.cmdSelectAll.userClick();
     inventory.BuildSelectionFormula();
     EXPECT_EQ(inventory.SelectionFormula, "{Inventory.id}=2 OR {Inventory.id}=1");
@@ -177,7 +183,7 @@ TEST_F(ReportWindowTest, ThousandsOfPeopleListAndSelectQuickly) {
     database.Close();
     db::commitPendingWrites();
     const auto start = std::chrono::steady_clock::now();
-    frmReports& window = openWindow(1);
+    frmReports& window = openWindow(ReportMode::Scouts);
     window.cmdSelectAll.userClick();
     window.BuildSelectionFormula();
     const auto elapsed = std::chrono::steady_clock::now() - start;
@@ -192,7 +198,7 @@ TEST_F(ReportWindowTest, SelectByStatementAddsToTheHandSelection) {
     addPerson({.last = "Brown", .first = "Amy"});
     addPerson({.last = "Cole", .first = "Kim"});
     addPerson({.last = "Dunn", .first = "Sue", .troop = "12"});
-    frmReports& window = openWindow(1);
+    frmReports& window = openWindow(ReportMode::Scouts);
     window.lstNames.userClick("Adams, Jo (1)");
     window.SelectByStatement("SELECT ID, LastName AS Name FROM [Scout - Personal] WHERE ID IN (3, 4)");
     EXPECT_TRUE(window.lstNames.Selected(0));
@@ -205,7 +211,7 @@ TEST_F(ReportWindowTest, SelectByQueryAddsTheQueriedPeopleOnlyWhenAQueryRan) {
     addPerson({.last = "Adams", .first = "Jo", .patrol = "Bluebirds"});
     addPerson({.last = "Brown", .first = "Amy"});
     addPerson({.last = "Cole", .first = "Kim", .patrol = "Bluebirds"});
-    frmReports& window = openWindow(1);
+    frmReports& window = openWindow(ReportMode::Scouts);
     window.chkAll.userClick();
     window.lstNames.userClick("Brown, Amy (2)");
     const auto query = [&](bool run) {
@@ -230,7 +236,7 @@ TEST_F(ReportWindowTest, SelectByQueryAddsTheQueriedPeopleOnlyWhenAQueryRan) {
 TEST_F(ReportWindowTest, EveryReportWithNothingSelectedSaysSoOnceAndRunsNothing) {
     addPerson({.last = "Adams", .first = "Jo"});
     execute("INSERT INTO rptAwards (ID, FullName) VALUES (9, 'Earlier, Run')");
-    frmReports& window = openWindow(1);
+    frmReports& window = openWindow(ReportMode::Scouts);
     std::vector<forms::MenuItem*> items = {
         &window.BirthdayByScout,   &window.BirthdayByDate, &window.EmailAddresses,   &window.Avery5160,
         &window.Avery5161,         &window.PhoneAlpha,     &window.PhoneAlphaComp,   &window.PhoneByPatrol,
@@ -257,7 +263,7 @@ TEST_F(ReportWindowTest, EveryReportWithNothingSelectedSaysSoOnceAndRunsNothing)
 TEST_F(ReportWindowTest, ARefusedRunReportsItsNumberAndHidesTheWaitLabel) {
     addPerson({.last = "Adams", .first = "Jo"});
     std::filesystem::remove(sandbox.file("phone1.rpt"));
-    frmReports& window = openWindow(1);
+    frmReports& window = openWindow(ReportMode::Scouts);
     window.cmdSelectAll.userClick();
     bool waitShownAtRun = false;
     ui().atNextDoEvents([&] { waitShownAtRun = window.Label6.Visible(); });
@@ -273,7 +279,7 @@ TEST_F(ReportWindowTest, AListThatCannotBeReadIsReportedAndTheWindowOpensAllTheS
     db::closeSharedConnection("QUILRY.MDB");
     std::filesystem::rename(sandbox.file("QUILRY.MDB"), sandbox.file("elsewhere.mdb"));
     ui().expectBox("Error Encountered - 3024", "Error", forms::vbOK);
-    frmReports& window = openWindow(2);
+    frmReports& window = openWindow(ReportMode::Adults);
     EXPECT_TRUE(window.Visible());
     EXPECT_EQ(window.Caption(), "Adult Reports");
     EXPECT_EQ(window.lstNames.ListCount(), 0);
@@ -281,7 +287,7 @@ TEST_F(ReportWindowTest, AListThatCannotBeReadIsReportedAndTheWindowOpensAllTheS
 
 TEST_F(ReportWindowTest, CloseStoresTheSizeAndHelpShowsTheContents) {
     shared().SaveWindowSize = true;
-    frmReports& window = openWindow(3);
+    frmReports& window = openWindow(ReportMode::TroopInformation);
     window.Help.userClick();
     ASSERT_EQ(ui().helpShown().size(), 1u);
     EXPECT_EQ(ui().helpShown()[0].second, 3);

@@ -61,8 +61,8 @@ class ReportWindowTest : public ::testing::Test {
     }
 
     // mode: the report mode's number (1 scouts ... 5 library).
-    static quill::frmReports& openWindow(int mode) {
-        quill::shared().ReportMode = static_cast<quill::ReportMode>(mode);
+    static quill::frmReports& openWindow(quill::ReportMode mode) {
+        quill::shared().ReportMode = mode;
         forms::Forms::Show("frmReports");
         return forms::Forms::Get<quill::frmReports>();
     }

@@ -1,6 +1,7 @@
 #include "platform/qt/button_mirrors.h"
 
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/wrapping_check_box.h"
 
 namespace qtui {
 
@@ -21,7 +22,7 @@ void CommandButtonMirror::update(forms::Prop prop) {
 }
 
 CheckBoxMirror::CheckBoxMirror(forms::CheckBox& box, QWidget* parent)
-    : ControlMirror(box, new QCheckBox(parent)), box_(box), view_(static_cast<QCheckBox*>(widget())) {
+    : ControlMirror(box, new WrappingCheckBox(parent)), box_(box), view_(static_cast<QCheckBox*>(widget())) {
     if (box.Alignment() == 1) {
         view_->setLayoutDirection(Qt::RightToLeft);
     }

@@ -21,6 +21,7 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/wrapping_check_box.h"
 #include "platform/qt/year_grid.h"
 #include "tests/qt/demo_windows.h"
 #include "tests/qt/qt_test_support.h"
@@ -249,6 +250,29 @@ TEST(DemoCalendar, DayMarksShowAndClicksOnTheYearSelectAndDoubleClick) {
 
     month->setSelectedDate(QDate(2024, 3, 5));  // as a click on the 5th does
     EXPECT_EQ(calendar.CalMonth.SelectedDate(), runtime::Date::fromYmd(2024, 3, 5));
+}
+
+// Whether any pixel of the area is dark: text drawn there.
+bool hasInk(const QImage& picture, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 128) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(QtCheckBox, ACaptionWiderThanItsRoomBreaksOntoTheNextLine) {
+    application();
+    qtui::WrappingCheckBox box(nullptr);
+    box.resize(113, 30);
+    const QRect lowestRows(22, 24, 90, 5);
+    box.setText(QStringLiteral("Quillery 2.0 (DOS) File"));
+    EXPECT_TRUE(hasInk(box.grab().toImage(), lowestRows));
+    box.setText(QStringLiteral("DOS File"));  // fits: one line in the middle
+    EXPECT_FALSE(hasInk(box.grab().toImage(), lowestRows));
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/database.h"
 #include "platform/report/database_reader.h"
 #include "platform/report/engine.h"
+#include "schema/data_loader.h"
 #include "schema/delivered_database.h"
 #include "tests/report/reference_pages.h"
 #include "tests/report/report_test_support.h"
@@ -30,6 +32,9 @@ struct TemplateRun {
     std::vector<std::string> parameterFields;
     std::string windowTitle;
     std::vector<std::string> sampleFiles;  // text files of tests/report/sample copied beside the database
+    // A folder of tests/report/sample/fills whose rows replace the work table's, as the handler's fill leaves
+    // it before the run; none keeps the sample's own rows.
+    std::string workFill = {};
 };
 
 // gtest names a failing run by its reference file rather than by the bytes of the case.
@@ -60,10 +65,19 @@ class TemplateReference : public ::testing::TestWithParam<TemplateRun> {
         for (const std::string& name : r.sampleFiles) {
             std::filesystem::copy_file(kSampleFolder / name, folder.path() / name);
         }
+        if (!r.workFill.empty()) {
+            fillWorkTable(r.workFill);
+        }
         const RunRequest request{r.templateFile,    r.formula,     r.sortFields,
                                  r.parameterFields, r.windowTitle, runtime::Date::fromYmd(2026, 3, 5)};
         DatabaseReader reader("QUILRY.MDB");
         return *runReport(request, reader).document;
+    }
+
+    static void fillWorkTable(const std::string& fill) {
+        db::Database database = db::OpenDatabase("QUILRY.MDB");
+        database.Execute("Delete * from [rptAwards]");
+        schema::loadDataFolder(database, kSampleFolder / "fills" / fill);
     }
 
     WorkingFolder folder;
@@ -159,6 +173,15 @@ const std::vector<TemplateRun> kRuns = {
     {"roster1", "roster1.rpt", "", {}, {}, "", {}},
     {"roster2", "roster2.rpt", "", {}, {}, "", {}},
     {"roster3", "roster3.rpt", "", {}, {}, "", {}},
+    // The other lists of the work table rptAwards, over the fill of their handler.
+    {"email1", "email1.rpt", "", {}, {}, "", {}, "email"},
+    {"email2", "email2.rpt", "", {}, {}, "", {}, "email"},
+    {"unscout", "unscout.rpt", "", {}, {}, "", {}, "unawarded"},
+    {"unaward", "unaward.rpt", "", {}, {}, "", {}, "unawarded"},
+    {"progs", "progs.rpt", "", {}, {}, "Troop Progress Report (By Scout)", {}, "progress"},
+    {"proga", "proga.rpt", "", {}, {}, "Troop Progress Report (By Award)", {}, "progress"},
+    {"progipn", "progipn.rpt", "", {}, {}, "", {}, "progress"},
+    {"progipp", "progipp.rpt", "", {}, {}, "", {}, "progress"},
     {"vehicals", "vehicals.rpt", kScoutVehicles, {}, {}, "", {}},
     {"vehicala", "vehicala.rpt", kAdultVehicles, {}, {}, "", {}},
     // The ledger's reports: every account, one account (its name with an apostrophe), rows a query picked.

@@ -6,15 +6,11 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/runtime/little_endian.h"
+
 namespace {
 
 constexpr int SampleRate = 22050;
-
-void appendLittleEndian(std::string& bytes, std::uint32_t value, int count) {
-    for (int i = 0; i < count; ++i) {
-        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    }
-}
 
 // A bell-like note: a sine with a softer octave above it, fading out.
 void addNote(std::vector<double>& samples, double start, double frequency, double length) {
@@ -39,19 +35,19 @@ std::string chimeWav() {
     std::string data;
     for (double sample : samples) {
         const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0, 1.0) * 32000));
-        appendLittleEndian(data, static_cast<std::uint16_t>(value), 2);
+        runtime::appendLittleEndian(data, static_cast<std::uint16_t>(value), 2);
     }
     std::string wav = "RIFF";
-    appendLittleEndian(wav, static_cast<std::uint32_t>(36 + data.size()), 4);
+    runtime::appendLittleEndian(wav, static_cast<std::uint32_t>(36 + data.size()), 4);
     wav += "WAVEfmt ";
-    appendLittleEndian(wav, 16, 4);
-    appendLittleEndian(wav, 1, 2);  // PCM
-    appendLittleEndian(wav, 1, 2);  // mono
-    appendLittleEndian(wav, SampleRate, 4);
-    appendLittleEndian(wav, SampleRate * 2, 4);  // bytes per second
-    appendLittleEndian(wav, 2, 2);               // bytes per frame
-    appendLittleEndian(wav, 16, 2);              // bits per sample
+    runtime::appendLittleEndian(wav, 16, 4);
+    runtime::appendLittleEndian(wav, 1, 2);  // PCM
+    runtime::appendLittleEndian(wav, 1, 2);  // mono
+    runtime::appendLittleEndian(wav, SampleRate, 4);
+    runtime::appendLittleEndian(wav, SampleRate * 2, 4);  // bytes per second
+    runtime::appendLittleEndian(wav, 2, 2);               // bytes per frame
+    runtime::appendLittleEndian(wav, 16, 2);              // bits per sample
     wav += "data";
-    appendLittleEndian(wav, static_cast<std::uint32_t>(data.size()), 4);
+    runtime::appendLittleEndian(wav, static_cast<std::uint32_t>(data.size()), 4);
     return wav + data;
 }

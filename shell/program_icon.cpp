@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/runtime/little_endian.h"
+
 namespace quill {
 namespace {
 
@@ -35,31 +37,25 @@ Colour pixelAt(int x, int y) {
     return across <= halfWidth && along < 11 ? kWhite : kTeal;
 }
 
-void putLittleEndian(std::string& bytes, std::uint32_t value, int count) {
-    for (int i = 0; i < count; ++i) {
-        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    }
-}
-
 // A 24-bit bitmap file, rows bottom up (a 32-pixel row needs no padding).
 std::string bitmapFile() {
     constexpr std::uint32_t headerSize = 54;
     constexpr std::uint32_t pixelBytes = kSize * kSize * 3;
     std::string bytes = "BM";
-    putLittleEndian(bytes, headerSize + pixelBytes, 4);
-    putLittleEndian(bytes, 0, 4);
-    putLittleEndian(bytes, headerSize, 4);
-    putLittleEndian(bytes, 40, 4);
-    putLittleEndian(bytes, kSize, 4);
-    putLittleEndian(bytes, kSize, 4);
-    putLittleEndian(bytes, 1, 2);   // planes
-    putLittleEndian(bytes, 24, 2);  // bits per pixel
-    putLittleEndian(bytes, 0, 4);   // no compression
-    putLittleEndian(bytes, pixelBytes, 4);
-    putLittleEndian(bytes, 3780, 4);  // 96 dots per inch
-    putLittleEndian(bytes, 3780, 4);
-    putLittleEndian(bytes, 0, 4);
-    putLittleEndian(bytes, 0, 4);
+    runtime::appendLittleEndian(bytes, headerSize + pixelBytes, 4);
+    runtime::appendLittleEndian(bytes, 0, 4);
+    runtime::appendLittleEndian(bytes, headerSize, 4);
+    runtime::appendLittleEndian(bytes, 40, 4);
+    runtime::appendLittleEndian(bytes, kSize, 4);
+    runtime::appendLittleEndian(bytes, kSize, 4);
+    runtime::appendLittleEndian(bytes, 1, 2);   // planes
+    runtime::appendLittleEndian(bytes, 24, 2);  // bits per pixel
+    runtime::appendLittleEndian(bytes, 0, 4);   // no compression
+    runtime::appendLittleEndian(bytes, pixelBytes, 4);
+    runtime::appendLittleEndian(bytes, 3780, 4);  // 96 dots per inch
+    runtime::appendLittleEndian(bytes, 3780, 4);
+    runtime::appendLittleEndian(bytes, 0, 4);
+    runtime::appendLittleEndian(bytes, 0, 4);
     for (int y = kSize - 1; y >= 0; --y) {
         for (int x = 0; x < kSize; ++x) {
             const Colour colour = pixelAt(x, y);

@@ -5,17 +5,10 @@
 #include "platform/forms/errors.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/little_endian.h"
 
 namespace forms {
 namespace {
-
-std::uint32_t littleEndian(const std::string& bytes, std::size_t at, int count) {
-    std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-    }
-    return value;
-}
 
 // A Windows bitmap: "BM", then an info header whose width and height follow its size field (a negative
 // height is a top-down bitmap). The old core header keeps 16-bit sizes.
@@ -23,13 +16,13 @@ bool readBitmapSize(const std::string& bytes, int& width, int& height) {
     if (bytes.size() < 26 || bytes[0] != 'B' || bytes[1] != 'M') {
         return false;
     }
-    const std::uint32_t headerSize = littleEndian(bytes, 14, 4);
+    const std::uint32_t headerSize = runtime::readLittleEndian(bytes, 14, 4);
     if (headerSize == 12) {
-        width = static_cast<int>(littleEndian(bytes, 18, 2));
-        height = static_cast<int>(littleEndian(bytes, 20, 2));
+        width = static_cast<int>(runtime::readLittleEndian(bytes, 18, 2));
+        height = static_cast<int>(runtime::readLittleEndian(bytes, 20, 2));
     } else if (headerSize >= 40 && bytes.size() >= 26) {
-        width = static_cast<std::int32_t>(littleEndian(bytes, 18, 4));
-        height = static_cast<std::int32_t>(littleEndian(bytes, 22, 4));
+        width = static_cast<std::int32_t>(runtime::readLittleEndian(bytes, 18, 4));
+        height = static_cast<std::int32_t>(runtime::readLittleEndian(bytes, 22, 4));
         height = height < 0 ? -height : height;
     } else {
         return false;
@@ -39,8 +32,8 @@ bool readBitmapSize(const std::string& bytes, int& width, int& height) {
 
 // An icon file: reserved 0, type 1, at least one image; a size byte of 0 means 256.
 bool readIconSize(const std::string& bytes, int& width, int& height) {
-    if (bytes.size() < 22 || littleEndian(bytes, 0, 2) != 0 || littleEndian(bytes, 2, 2) != 1 ||
-        littleEndian(bytes, 4, 2) == 0) {
+    if (bytes.size() < 22 || runtime::readLittleEndian(bytes, 0, 2) != 0 ||
+        runtime::readLittleEndian(bytes, 2, 2) != 1 || runtime::readLittleEndian(bytes, 4, 2) == 0) {
         return false;
     }
     width = static_cast<unsigned char>(bytes[6]);

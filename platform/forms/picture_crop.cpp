@@ -5,22 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/runtime/little_endian.h"
+
 namespace forms {
 namespace {
-
-std::uint32_t readLittleEndian(const std::string& bytes, std::size_t at, int count) {
-    std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-    }
-    return value;
-}
-
-void writeLittleEndian(std::string& bytes, std::size_t at, std::uint32_t value, int count) {
-    for (int i = 0; i < count; ++i) {
-        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xff);
-    }
-}
 
 // Where the pixel rows of an uncompressed true-colour bitmap lie.
 struct PixelRows {
@@ -42,20 +30,20 @@ std::size_t strideOf(int width, int bytesPerPixel) {
 }
 
 std::optional<PixelRows> pixelRowsOf(const std::string& bytes) {
-    if (bytes.size() < 54 || readLittleEndian(bytes, 14, 4) < 40) {
+    if (bytes.size() < 54 || runtime::readLittleEndian(bytes, 14, 4) < 40) {
         return std::nullopt;
     }
-    const auto bitsPerPixel = readLittleEndian(bytes, 28, 2);
-    if (readLittleEndian(bytes, 30, 4) != 0 || (bitsPerPixel != 24 && bitsPerPixel != 32)) {
+    const auto bitsPerPixel = runtime::readLittleEndian(bytes, 28, 2);
+    if (runtime::readLittleEndian(bytes, 30, 4) != 0 || (bitsPerPixel != 24 && bitsPerPixel != 32)) {
         return std::nullopt;
     }
     PixelRows rows;
-    rows.width = static_cast<std::int32_t>(readLittleEndian(bytes, 18, 4));
-    const auto height = static_cast<std::int32_t>(readLittleEndian(bytes, 22, 4));
+    rows.width = static_cast<std::int32_t>(runtime::readLittleEndian(bytes, 18, 4));
+    const auto height = static_cast<std::int32_t>(runtime::readLittleEndian(bytes, 22, 4));
     rows.bottomUp = height > 0;
     rows.height = height < 0 ? -height : height;
     rows.bytesPerPixel = static_cast<int>(bitsPerPixel / 8);
-    rows.offset = readLittleEndian(bytes, 10, 4);
+    rows.offset = runtime::readLittleEndian(bytes, 10, 4);
     rows.stride = strideOf(rows.width, rows.bytesPerPixel);
     if (rows.width <= 0 || rows.height <= 0 ||
         rows.offset + rows.stride * static_cast<std::size_t>(rows.height) > bytes.size()) {
@@ -70,14 +58,14 @@ std::string emptyBitmap(int width, int height, int bytesPerPixel) {
     std::string bytes(54 + imageSize, '\0');
     bytes[0] = 'B';
     bytes[1] = 'M';
-    writeLittleEndian(bytes, 2, static_cast<std::uint32_t>(bytes.size()), 4);
-    writeLittleEndian(bytes, 10, 54, 4);
-    writeLittleEndian(bytes, 14, 40, 4);
-    writeLittleEndian(bytes, 18, static_cast<std::uint32_t>(width), 4);
-    writeLittleEndian(bytes, 22, static_cast<std::uint32_t>(height), 4);
-    writeLittleEndian(bytes, 26, 1, 2);
-    writeLittleEndian(bytes, 28, static_cast<std::uint32_t>(bytesPerPixel * 8), 2);
-    writeLittleEndian(bytes, 34, static_cast<std::uint32_t>(imageSize), 4);
+    runtime::writeLittleEndian(bytes, 2, static_cast<std::uint32_t>(bytes.size()), 4);
+    runtime::writeLittleEndian(bytes, 10, 54, 4);
+    runtime::writeLittleEndian(bytes, 14, 40, 4);
+    runtime::writeLittleEndian(bytes, 18, static_cast<std::uint32_t>(width), 4);
+    runtime::writeLittleEndian(bytes, 22, static_cast<std::uint32_t>(height), 4);
+    runtime::writeLittleEndian(bytes, 26, 1, 2);
+    runtime::writeLittleEndian(bytes, 28, static_cast<std::uint32_t>(bytesPerPixel * 8), 2);
+    runtime::writeLittleEndian(bytes, 34, static_cast<std::uint32_t>(imageSize), 4);
     return bytes;
 }
 

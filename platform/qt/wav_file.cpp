@@ -2,19 +2,9 @@
 
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/little_endian.h"
 
 namespace qtui {
-namespace {
-
-std::uint32_t readLittleEndian(const std::string& bytes, std::size_t at, int count) {
-    std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-    }
-    return value;
-}
-
-}  // namespace
 
 std::optional<WavSound> parseWav(const std::string& bytes) {
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
@@ -25,14 +15,14 @@ std::optional<WavSound> parseWav(const std::string& bytes) {
     std::size_t at = 12;
     while (at + 8 <= bytes.size()) {
         const std::string id = bytes.substr(at, 4);
-        const std::size_t size = readLittleEndian(bytes, at + 4, 4);
+        const std::size_t size = runtime::readLittleEndian(bytes, at + 4, 4);
         const std::size_t body = at + 8;
         const std::size_t available = std::min(size, bytes.size() - body);
         if (id == "fmt " && available >= 16) {
-            const std::uint32_t encoding = readLittleEndian(bytes, body, 2);
-            sound.channels = static_cast<int>(readLittleEndian(bytes, body + 2, 2));
-            sound.sampleRate = static_cast<int>(readLittleEndian(bytes, body + 4, 4));
-            sound.bitsPerSample = static_cast<int>(readLittleEndian(bytes, body + 14, 2));
+            const std::uint32_t encoding = runtime::readLittleEndian(bytes, body, 2);
+            sound.channels = static_cast<int>(runtime::readLittleEndian(bytes, body + 2, 2));
+            sound.sampleRate = static_cast<int>(runtime::readLittleEndian(bytes, body + 4, 4));
+            sound.bitsPerSample = static_cast<int>(runtime::readLittleEndian(bytes, body + 14, 2));
             haveFormat = encoding == 1 && sound.channels > 0 && sound.sampleRate > 0 &&
                          (sound.bitsPerSample == 8 || sound.bitsPerSample == 16);
         } else if (id == "data" && haveFormat) {

@@ -55,9 +55,7 @@ TEST(FinancePdf, BothTemplatesOverTwoHundredTransactions) {
     forms::Forms::Show("frmMainMenu");
     addTransactions("Troop 12 Checking", 200);
     addTransactions("Girl's Camp Fund", 20);
-    const char* keep = std::getenv("QUILL_REPORT_PDF_DIR");
-    const std::filesystem::path folder = keep != nullptr ? std::filesystem::path(keep) : sandbox.folder();
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = qttest::pdfFolder(sandbox.folder());
 
     quill::shared().ActiveAccount = "Troop 12 Checking";
     forms::Forms::Show("frmFinEntry");
@@ -111,9 +109,7 @@ TEST(FinancePdf, TheFundraiserReportsOverFortyScoutsAndThreeHundredTransactions)
     testsupport::Sandbox sandbox;
     forms::Forms::Show("frmMainMenu");
     addFundraiserTransactions("Girl's Cookie Sale");
-    const char* keep = std::getenv("QUILL_REPORT_PDF_DIR");
-    const std::filesystem::path folder = keep != nullptr ? std::filesystem::path(keep) : sandbox.folder();
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = qttest::pdfFolder(sandbox.folder());
 
     forms::Forms::Show("frmFundraiser");
     auto& fundraiser = forms::Forms::Get<quill::frmFundraiser>();

@@ -129,9 +129,7 @@ class InformationBookPdf : public ::testing::Test {
         quill::shared().SpareField = "Race";
         forms::Forms::Show("frmMainMenu");
         addBookData();
-        const char* keep = std::getenv("QUILL_REPORT_PDF_DIR");
-        pdfFolder = keep != nullptr ? std::filesystem::path(keep) : sandbox.folder();
-        std::filesystem::create_directories(pdfFolder);
+        pdfFolder = qttest::pdfFolder(sandbox.folder());
     }
 
     // Prints the book of the mode over both people with every section, a new page after none, and writes it.

@@ -58,9 +58,7 @@ TEST(LendingPdf, TheRegistersKeptThroughTheirWindowsPrintEveryReport) {
     testsupport::Sandbox box;
     runtime::Date::setToday(runtime::Date::fromYmd(2027, 3, 5));
     forms::Forms::Show("frmMainMenu");
-    const char* kept = std::getenv("QUILL_REPORT_PDF_DIR");
-    const std::filesystem::path folder = kept != nullptr ? std::filesystem::path(kept) : box.folder();
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = qttest::pdfFolder(box.folder());
 
     forms::Forms::Show("frmInventory");
     auto& inventory = forms::Forms::Get<quill::frmInventory>();

@@ -55,9 +55,7 @@ class PermissionSlipPdf : public ::testing::Test {
         quill::shared().InactivePrint = "No";
         forms::Forms::Show("frmMainMenu");
         addSlipData();
-        const char* keep = std::getenv("QUILL_REPORT_PDF_DIR");
-        pdfFolder = keep != nullptr ? std::filesystem::path(keep) : sandbox.folder();
-        std::filesystem::create_directories(pdfFolder);
+        pdfFolder = qttest::pdfFolder(sandbox.folder());
     }
 
     const report::Document& print(bool medical, const std::string& name) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,6 +36,13 @@ class ApplicationEnvironment : public ::testing::Environment {
     ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 }  // namespace
+
+std::filesystem::path pdfFolder(const std::filesystem::path& otherwise) {
+    const char* keep = std::getenv("QUILL_REPORT_PDF_DIR");
+    const std::filesystem::path folder = keep != nullptr ? std::filesystem::path(keep) : otherwise;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
 
 QApplication& application() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,10 @@ void whenModalAppears(std::function<void(QWidget&)> act, int timeoutMs = 5000);
 // Saves what a window shows as <test program's folder>/screens/<name>.png (the sandbox's folder is gone after
 // the test); false when it cannot be written.
 bool savePicture(QWidget& window, const std::string& name);
+
+// Where a report test writes its PDFs: the folder QUILL_REPORT_PDF_DIR names, to keep them for a look, or
+// else `otherwise` (the sandbox's folder). Made when missing.
+std::filesystem::path pdfFolder(const std::filesystem::path& otherwise);
 
 // A small picture for the demo ledger's image (saved as demo.bmp in the sandbox).
 QImage demoPicture();

@@ -163,9 +163,7 @@ class ReportWindowPdf : public ::testing::Test {
         forms::Forms::Show("frmMainMenu");
         addPeople("Scout - Personal", 30, true);
         addPeople("Adult - Personal", 10, false);
-        const char* keep = std::getenv("QUILL_REPORT_PDF_DIR");
-        pdfFolder = keep != nullptr ? std::filesystem::path(keep) : sandbox.folder();
-        std::filesystem::create_directories(pdfFolder);
+        pdfFolder = qttest::pdfFolder(sandbox.folder());
     }
 
     // Runs the item over every listed person and writes its PDF; returns the laid-out report.

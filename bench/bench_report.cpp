@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/qt_main.h"
 #include "platform/qt/report_painter.h"
 #include "platform/report/engine.h"
 #include "platform/runtime/files.h"
@@ -130,13 +131,5 @@ BENCHMARK(BM_QPainterStraightToPdf)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithQt<QGuiApplication>(argc, argv);
 }

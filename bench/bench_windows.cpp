@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "bench/qt_main.h"
+#include "bench/scale_troop.h"
 #include "members/frmAdultInfo.h"
 #include "members/frmScoutInfo.h"
 #include "platform/db/collation.h"
@@ -33,12 +35,7 @@ constexpr int kAdults = 1000;
 constexpr int kListEntries = 5000;
 const char* const kTroop = "Troop 12";
 
-// A person's names spread over the alphabet, so sorted lists and name order do real work.
-std::string lastNameOf(int i) {
-    static const std::array<const char*, 8> stems = {"Smith", "O'Brien", "Garcia", "Nguyen",
-                                                     "Kelly", "Brown",   "Zimmer", "Adams"};
-    return std::string(stems[static_cast<std::size_t>(i % 8)]) + std::to_string((i * 7919) % 9973);
-}
+using bench::lastNameOf;
 
 void addPeople(db::Database& database, const std::string& table, const std::string& history, int count) {
     for (int i = 0; i < count; ++i) {
@@ -243,15 +240,6 @@ BENCHMARK(BM_BaselineListWidgetAddItems)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    theWorld = std::make_unique<World>();
-    benchmark::RunSpecifiedBenchmarks();
-    theWorld.reset();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithQt<QApplication>(
+        argc, argv, [] { theWorld = std::make_unique<World>(); }, [] { theWorld.reset(); });
 }

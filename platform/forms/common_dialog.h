@@ -36,7 +36,7 @@ class CommonDialog : public Designed<CommonDialog> {
     // 1 open, 2 save, 6 help: shows that dialog.
     void SetAction(int action);
 
-    // Neither asks about overwriting nor adds an extension.
+    // Neither insists on a file that exists, asks about overwriting or adds an extension.
     void ShowOpen();
     void ShowSave();
     void ShowHelp();

@@ -31,14 +31,11 @@ std::optional<std::string> runFileDialog(const forms::FileDialogRequest& request
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setWindowModality(Qt::ApplicationModal);
-    if (request.kind == forms::FileDialogKind::Open) {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    }
+    dialog.setAcceptMode(request.kind == forms::FileDialogKind::Open ? QFileDialog::AcceptOpen
+                                                                     : QFileDialog::AcceptSave);
+    // No window asks for a file that exists already: a backup, an export or a note may go to a new one.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filters = nameFilters(request.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);

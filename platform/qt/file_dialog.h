@@ -1,6 +1,6 @@
 #pragma once
-// File open and save dialogs with the filter, filter index, title and start name the window set. Neither asks
-// about overwriting nor adds an extension.
+// File open and save dialogs with the filter, filter index, title and start name the window set. Neither
+// insists on a file that exists, asks about overwriting or adds an extension.
 #include <QStringList>
 #include <QWidget>
 #include <optional>

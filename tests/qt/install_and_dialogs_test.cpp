@@ -1,14 +1,23 @@
-// The installation folder never loses a user's files; the file dialogs read the windows' filter strings.
+// The installation folder never loses a user's files; the file dialogs read the windows' filter strings and
+// take a typed name of a file that does not exist yet.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "platform/forms/forms_registry.h"
+#include "platform/forms/program.h"
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/runtime/files.h"
+#include "shell/frmBackupRestore.h"
+#include "shell/shared_state.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/support/temporary_folder.h"
 
@@ -54,6 +63,64 @@ TEST(QtFileDialog, OpensWithTheTitleAndFilterIndexAskedForAndReturnsTheFullPath)
     whenModalAppears([](QWidget& modal) { dynamic_cast<QFileDialog&>(modal).reject(); });
     EXPECT_FALSE(
         sandbox.qt().fileDialog({forms::FileDialogKind::Save, "Text Files (*.txt)|*.txt", 1, "Save", ""}));
+}
+
+// Types a name into the file dialog's name box and presses Enter, as a person does. A box the dialog puts up
+// instead of taking the name is read and closed, and the dialog is then cancelled; its text is returned.
+std::string typeNameAndPressEnter(QFileDialog& dialog, const QString& name) {
+    std::string refusal;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&refusal] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            refusal = qtui::fromQt(box->text());
+            box->done(QMessageBox::Ok);
+        }
+    });
+    watch.start(10);
+    auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    EXPECT_NE(nameBox, nullptr);
+    if (nameBox != nullptr) {
+        QTest::keyClicks(nameBox, name);
+        QTest::keyClick(nameBox, Qt::Key_Return);
+    }
+    watch.stop();
+    if (dialog.isVisible()) {
+        dialog.reject();
+    }
+    return refusal;
+}
+
+// No window asks its dialog to insist on an existing file: the open dialog takes a new name as the save
+// dialog does (a backup is written to a file that does not exist yet).
+TEST(QtFileDialog, BothKindsTakeATypedNameOfAFileThatDoesNotExistYet) {
+    QtSandbox sandbox;
+    for (const forms::FileDialogKind kind : {forms::FileDialogKind::Open, forms::FileDialogKind::Save}) {
+        SCOPED_TRACE(kind == forms::FileDialogKind::Open ? "open" : "save");
+        std::string refusal;
+        whenModalAppears([&](QWidget& modal) {
+            refusal = typeNameAndPressEnter(dynamic_cast<QFileDialog&>(modal), "troop512-backup.bdb");
+        });
+        const auto chosen = sandbox.qt().fileDialog(
+            {kind, "All Files (*.*)|*.*|Backup Files (*.mdb)|*.mdb|", 2, "Select File", ""});
+        EXPECT_EQ(refusal, "");
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(std::filesystem::path(*chosen), sandbox.sandbox().file("troop512-backup.bdb"));
+        EXPECT_FALSE(std::filesystem::exists(*chosen));
+    }
+}
+
+TEST(QtFileDialog, TheBackupWindowsSelectTakesANewFileName) {
+    QtSandbox sandbox;
+    quill::shared().ProgramPath = sandbox.sandbox().folder().string();
+    forms::runUserAction([] { forms::Forms::Show("frmBackupRestore"); });
+    auto& backup = forms::Forms::Get<quill::frmBackupRestore>();
+    std::string refusal;
+    whenModalAppears([&](QWidget& modal) {
+        refusal = typeNameAndPressEnter(dynamic_cast<QFileDialog&>(modal), "troop512-backup.bdb");
+    });
+    static_cast<QPushButton*>(sandbox.qt().widgetOf(backup.cmdSelect))->click();
+    EXPECT_EQ(refusal, "");
+    EXPECT_EQ(std::filesystem::path(backup.FileName.Text()), sandbox.sandbox().file("troop512-backup.bdb"));
 }
 
 class InstallFolder : public ::testing::Test {

@@ -452,6 +452,8 @@ void frmGlobalUpdate::cmdStart_Click() {
         if (steps.step([&] { RunUpdate(database, *update, SelectedPeople(), fillRequirements); })) {
             Label4.SetCaption("Update Completed");
         } else {
+            // Nothing was written: the status says nothing, not that an update is still going on.
+            Label4.SetCaption("");
             Label4.SetVisible(false);
         }
     }

@@ -158,9 +158,6 @@ void advanceGrade(db::Recordset& person) {
 void changePersonField(db::Database& database, const PreparedUpdate& update, long personId) {
     db::Recordset person = database.OpenRecordset(
         "SELECT * FROM [" + PersonTable(update.kind) + "] WHERE ID = ?", {runtime::Variant(personId)});
-    if (person.isEOF()) {
-        runtime::raise(runtime::err::NoCurrentRecord);  // the person is gone since the list was read
-    }
     person.Edit();
     switch (update.type->change) {
         case PersonChange::MakeActive:
@@ -189,8 +186,21 @@ void changePersonField(db::Database& database, const PreparedUpdate& update, lon
     person.Close();
 }
 
+// The list was read when the window opened; a person deleted since then (in her own window, with her troop,
+// by a purge) stops the run, so that no row is written under an ID that nobody holds any more.
+void requirePerson(db::Database& database, GlobalUpdateKind kind, long personId) {
+    db::Recordset person = database.OpenRecordset("SELECT ID FROM [" + PersonTable(kind) + "] WHERE ID = ?",
+                                                  {runtime::Variant(personId)});
+    const bool gone = person.isEOF();
+    person.Close();
+    if (gone) {
+        runtime::raise(runtime::err::NoCurrentRecord);
+    }
+}
+
 void updatePerson(db::Database& database, const PreparedUpdate& update, long personId,
                   bool fillRequirements) {
+    requirePerson(database, update.kind, personId);
     switch (update.type->rule) {
         case UpdateRule::HistoryRow:
             addHistoryRow(database, update, personId);

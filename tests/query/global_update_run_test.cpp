@@ -430,6 +430,63 @@ TEST_F(GlobalUpdateRun, AFailurePartWayLeavesEveryPersonAsBefore) {
     EXPECT_EQ(ui().pendingBoxAnswers(), 0);
 }
 
+// Someone deleted after the list was read (in her own window, with her troop, by a purge) stops every type
+// of run before anything is written for anybody; the status is no longer "Now Updating......".
+TEST_F(GlobalUpdateRun, APersonDeletedSinceTheListWasReadStopsEveryTypeWithNothingWritten) {
+    struct GoneCase {
+        quill::GlobalUpdateKind kind;
+        std::string type;
+        Entries values;
+        std::string check;  // a SELECT over what the type writes
+    };
+    const auto scouts = quill::GlobalUpdateKind::Scouts;
+    const auto adults = quill::GlobalUpdateKind::Adults;
+    const GoneCase cases[] = {
+        {scouts, "Event", {{"dteValue", "3/5/2026"}, {"EvName", "Thinking Day"}}, "[Scout - Events]"},
+        {scouts, "Camp", {{"dteValue", "3/2/2026"}, {"EvName", "Camp O'Brien"}}, "[Scout - Camping]"},
+        {scouts, "Dues", {{"dteValue", "3/4/2026"}, {"EvDistance", "12.50"}}, "[Scout - Dues]"},
+        {scouts, "Patrol", {{"cmbValue", "Daisy Chain"}}, "[Scout - Personal]"},
+        {scouts, "Grade Advance", {}, "[Scout - Personal]"},
+        {scouts,
+         "Proficiency Badge",
+         {{"cmbValue", "Zz Knots"}, {"dteUpdated", "3/1/2026"}},
+         "[Scout - Badges]"},
+        {scouts,
+         "Bridge",
+         {{"cmbValue", "Bridge to Junior"}, {"dteUpdated", "3/1/2026"}},
+         "[Scout - Bridges]"},
+        {scouts,
+         "Requirement",
+         {{"cmbValue", "4. Knot 4"}, {"dteUpdated", "3/1/2026"}},
+         "[Scout - Requirements]"},
+        {adults, "Event", {{"dteValue", "4/1/2026"}, {"EvName", "Leader Dinner"}}, "[Adult - Events]"},
+        {adults, "Training", {{"dteValue", "4/1/2026"}, {"EvName", "First Aid"}}, "[Adult - Training]"},
+        {adults, "Troop Change", {{"cmbValue", "Troop 7"}}, "[Adult - Personal]"},
+    };
+    for (const GoneCase& c : cases) {
+        SCOPED_TRACE(c.type);
+        const bool forScouts = c.kind == scouts;
+        const std::string people = forScouts ? "Scout - Personal" : "Adult - Personal";
+        const long gone = addPerson(people, "Gina", "", "Gone", "St. Mary's", "", "3", false);
+        auto& w = openWindow(c.kind);
+        if (c.type == "Requirement") {
+            pickAward("Proficiency Badges", "Zz Knots");
+        }
+        prepare(w, c.type, c.values, {forScouts ? ann : mary, gone});
+        execute("DELETE FROM [" + people + "] WHERE ID = ?", {gone});
+        const Strings before = rows("SELECT * FROM " + c.check);
+
+        ui().expectBox("Are you sure you wish to perform the global update?", "Confirmation", forms::vbYes);
+        ui().expectBox("Error Encountered - 3021", "Error", forms::vbOK);
+        w.cmdStart.userClick();
+        EXPECT_EQ(rows("SELECT * FROM " + c.check), before);
+        EXPECT_NE(w.Label4.Caption(), "Now Updating......");
+        EXPECT_FALSE(w.Label4.Visible());
+        EXPECT_EQ(ui().pendingBoxAnswers(), 0);
+        w.cmdClose.userClick();
+    }
+}
+
 // Thousands of people: listed, all selected and given one row each in one run.
 TEST_F(GlobalUpdateRun, ThreeThousandScoutsAreListedAndUpdatedInOneRun) {
     {

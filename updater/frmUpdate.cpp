@@ -71,7 +71,8 @@ void frmUpdate::Form_Load() {
 }
 
 // The update run. Every step carries on past a failure, which becomes the pending error; the boxes between
-// the steps report and clear it. The whole run is one transaction, so a run cut short changes nothing.
+// the steps report and clear it. The whole run is one transaction, so a run cut short changes nothing, and
+// "Update Completed" is said only of an update that was written.
 void frmUpdate::cmdStart_Click() {
     if (forms::MsgBox("This will update your data file to version 5.11a.  Continue?", forms::vbYesNo,
                       "Confirmation") != forms::vbYes) {
@@ -103,9 +104,19 @@ void frmUpdate::cmdStart_Click() {
     reportAndClear(pending, "PK Index creation error ", ".  Click on OK button.");
     pending.step([&] { rebuildPermissionTables(database, permTemp.value()); });
     pending.step([&] { addBridgingRequirements(database); });
-    pending.step([&] { database.CommitTrans(); });
-    pending.step([&] { database.Close(); });
-    forms::MsgBox("Update Completed", forms::vbOKOnly, "Completed");
+    // The update reaches the file here, before anything is said of it. When it cannot be written (another
+    // program holds the file), the file is let go of: closing it tries once more and otherwise rolls the
+    // update back whole. Only the error is shown then.
+    const bool written = pending.step([&] {
+        database.CommitTrans();
+        db::commitPendingWrites();
+    });
+    if (written) {
+        pending.step([&] { database.Close(); });
+        forms::MsgBox("Update Completed", forms::vbOKOnly, "Completed");
+    } else {
+        db::closeSharedConnection("QUILRY.MDB");
+    }
     setButtonsEnabled(true);
     if (pending.failed()) {
         showError(pending);

@@ -1,6 +1,7 @@
 // Quillfix's window and its update run, on an older data file built by the tests, on the delivered file, on
 // files a stopped run left half done, and on files it cannot open.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -50,6 +51,17 @@ class UpdateRun : public ::testing::Test {
     frmUpdate& window() {
         forms::Forms::Show("frmUpdate");
         return forms::Forms::Get<frmUpdate>();
+    }
+
+    // An index already there brings up the index box part way through the run, after the e-mail fields have
+    // been added.
+    void addScoutIdIndex() {
+        db::Database database = db::OpenDatabase(file());
+        database.TableDefs("Scout - Requirements")
+            .Indexes()
+            .Append(db::IndexDef("ScoutID").setFields("ScoutID"));
+        database.Close();
+        db::commitPendingWrites();
     }
 
     // Starts a run, answers its confirmation and gives back the prompts of the boxes after it.
@@ -235,15 +247,7 @@ TEST_F(UpdateRun, ASlipTheNewTableRefusesLeavesBothSlipTablesAsTheyWereAndIsRepo
 
 TEST_F(UpdateRun, ARunCutShortChangesNothing) {
     useOlderDataFile();
-    {
-        // An index already there brings up the index box after the e-mail fields have been added.
-        db::Database database = db::OpenDatabase(file());
-        database.TableDefs("Scout - Requirements")
-            .Indexes()
-            .Append(db::IndexDef("ScoutID").setFields("ScoutID"));
-        database.Close();
-        db::commitPendingWrites();
-    }
+    addScoutIdIndex();
     const std::string layout = testsupport::layoutOf(file());
     frmUpdate& updater = window();
     sandbox.ui().answerBox(forms::vbYes);
@@ -255,6 +259,40 @@ TEST_F(UpdateRun, ARunCutShortChangesNothing) {
     EXPECT_TRUE(sandbox.ui().programEnded());
     db::closeSharedConnection(file());  // as the process ends
     EXPECT_EQ(testsupport::layoutOf(file()), layout);
+}
+
+// Another program that starts reading the file during the run (while the index box shows) and goes on
+// reading keeps the run's changes from being written at its end: the user sees the error alone, without
+// "Update Completed", and the file is as it was.
+TEST_F(UpdateRun, AnUpdateThatCannotBeWrittenAtItsEndIsReportedAloneAndChangesNothing) {
+    useOlderDataFile();
+    addScoutIdIndex();
+    const std::string layout = testsupport::layoutOf(file());
+    const std::string rows = testsupport::rowsOf(file());
+    sqlite3* reader = nullptr;
+    frmUpdate& updater = window();
+    sandbox.ui().answerBox(forms::vbYes);
+    sandbox.ui().answerBoxWith([&](const forms::MessageBoxRequest&) {
+        EXPECT_EQ(sqlite3_open_v2(file().c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        return forms::vbOK;
+    });
+    updater.cmdStart.userClick();
+    sqlite3_close(reader);  // the other program stops reading
+
+    std::vector<std::string> prompts;
+    for (const auto& box : sandbox.ui().boxes()) {
+        prompts.push_back(box.prompt);
+    }
+    EXPECT_EQ(prompts,
+              (std::vector<std::string>{kConfirmation, kIndexBox,
+                                        "Error Encountered - " + std::to_string(runtime::err::FileLocked)}));
+    EXPECT_TRUE(updater.cmdStart.Enabled());
+    db::closeSharedConnection(file());  // as the program ends
+    EXPECT_EQ(testsupport::layoutOf(file()), layout);
+    EXPECT_EQ(testsupport::rowsOf(file()), rows);
 }
 
 TEST_F(UpdateRun, AFileThatCannotBeOpenedStopsTheRunWithOneErrorAndIsNeverMade) {
@@ -283,14 +321,7 @@ TEST_F(UpdateRun, NoAtTheConfirmationOpensAndChangesNothing) {
 
 TEST_F(UpdateRun, AnIndexAlreadyThereIsReportedAndTheOtherIsStillMade) {
     useOlderDataFile();
-    {
-        db::Database database = db::OpenDatabase(file());
-        database.TableDefs("Scout - Requirements")
-            .Indexes()
-            .Append(db::IndexDef("ScoutID").setFields("ScoutID"));
-        database.Close();
-        db::commitPendingWrites();
-    }
+    addScoutIdIndex();
     EXPECT_EQ(run(), (std::vector<std::string>{kIndexBox, "Update Completed"}));
     db::Database database = db::OpenDatabase(file());
     EXPECT_EQ(database.TableDefs("Scout - Requirements").Indexes()("BadgeID").Fields(), "BadgeID");

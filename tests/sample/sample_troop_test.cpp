@@ -87,22 +87,68 @@ TEST_F(SampleTroop, EveryAwardAndDatedRequirementIsOneOfTheCatalogue) {
     EXPECT_EQ(distinct("SELECT [Scout - Badges].ID FROM [Scout - Badges] INNER JOIN Badges ON Badges.Name = "
                        "[Scout - Badges].Name") +
                   distinct("SELECT [Scout - TryIts].ID FROM [Scout - TryIts] INNER JOIN [Try-Its] ON "
-                           "[Try-Its].Name = [Scout - TryIts].Name"),
-              30u)
-        << "every girl has awards of the catalogue";
+                           "[Try-Its].Name = [Scout - TryIts].Name") +
+                  distinct("SELECT [Scout - Patches].ID FROM [Scout - Patches] INNER JOIN Patches ON "
+                           "Patches.Name = [Scout - Patches].Name"),
+              static_cast<std::size_t>(count("SELECT * FROM [Scout - Personal] WHERE RegDaisy Is Null")))
+        << "every girl past Daisy age has awards of the catalogue";
     std::set<std::string> catalogue;
     for (const std::string& row : rowsOf(database, "SELECT ID, ReqNum FROM Badgereqs")) {
-        catalogue.insert("3|" + row);
+        catalogue.insert("3|" + row + "|");
     }
     for (const std::string& row : rowsOf(database, "SELECT ID, ReqNum FROM Tryitreqs")) {
-        catalogue.insert("2|" + row);
+        catalogue.insert("2|" + row + "|");
+    }
+    for (const std::string& row : rowsOf(database, "SELECT ID, ReqNum, Category FROM Patchreqs")) {
+        catalogue.insert("4|" + row);
     }
     const std::set<std::string> dated =
-        rowsOf(database, "SELECT BadgeType, BadgeID, ReqID FROM [Scout - Requirements]");
+        rowsOf(database, "SELECT BadgeType, BadgeID, ReqID, Category FROM [Scout - Requirements]");
     EXPECT_GT(dated.size(), 30u);
     for (const std::string& requirement : dated) {
         EXPECT_TRUE(catalogue.contains(requirement)) << requirement;
     }
+}
+
+// What a leader would notice at once: each patrol has one patrol leader, the troop sells every fundraiser
+// item for more than it pays, and a girl's awards, dated requirements and bridges are those of her level.
+TEST_F(SampleTroop, TheTroopReadsLikeARealOne) {
+    const std::set<std::string> patrols =
+        rowsOf(database, "SELECT DISTINCT Patrol FROM [Scout - Personal] WHERE Inactive = False");
+    EXPECT_EQ(patrols.size(), 4u);
+    EXPECT_EQ(count("SELECT * FROM [Scout - Positions] WHERE Name = 'Patrol Leader'"), 4);
+    EXPECT_EQ(rowsOf(database,
+                     "SELECT DISTINCT Patrol FROM [Scout - Personal] INNER JOIN [Scout - Positions] ON "
+                     "[Scout - Positions].ID = [Scout - Personal].ID WHERE [Scout - Positions].Name = "
+                     "'Patrol Leader' AND Inactive = False"),
+              patrols);
+
+    EXPECT_EQ(count("SELECT * FROM [Fundraiser-Items] WHERE CostRec <= Cost"), 0);
+
+    const struct {
+        std::string held;          // the girls (their IDs) who hold something of a level
+        const char* registration;  // the level's registration column
+    } levels[] = {
+        {"SELECT ID FROM [Scout - TryIts]", "RegBrownie"},
+        {"SELECT ScoutID FROM [Scout - Requirements] WHERE BadgeType = 2", "RegBrownie"},
+        {"SELECT ID FROM [Scout - Badges]", "RegJunior"},
+        {"SELECT ScoutID FROM [Scout - Requirements] WHERE BadgeType = 3", "RegJunior"},
+        {"SELECT ID FROM [Scout - Patches]", "RegCadette"},
+        {"SELECT ScoutID FROM [Scout - Requirements] WHERE BadgeType = 4", "RegCadette"},
+        {"SELECT ID FROM [Scout - Bridges] WHERE Status3 = 'Complete'", "RegCadette"},
+    };
+    for (const auto& [held, registration] : levels) {
+        EXPECT_GT(count(held), 0) << held;
+        EXPECT_EQ(count("SELECT * FROM [Scout - Personal] WHERE " + std::string(registration) +
+                        " Is Null AND ID IN (" + held + ")"),
+                  0)
+            << held;
+    }
+    EXPECT_EQ(
+        count("SELECT * FROM [Scout - Bridges] INNER JOIN [Scout - Personal] ON [Scout - Personal].ID = "
+              "[Scout - Bridges].ID WHERE RegDaisy Is Not Null"),
+        0)
+        << "a Daisy has not bridged yet";
 }
 
 TEST_F(SampleTroop, TheFilesBesideTheDatabaseAreWrittenWhereMissingAndLeftAloneOtherwise) {

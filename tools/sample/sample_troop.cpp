@@ -21,6 +21,7 @@ using Columns = std::vector<std::pair<std::string, Variant>>;
 constexpr int kGirls = 30;
 constexpr int kAdults = 10;
 constexpr int kCampOutAfterTuesday = 11;  // the Saturday of the week after the next meeting
+constexpr int kInactiveGirl = kGirls - 1;
 
 constexpr std::array<std::string_view, kGirls> kGirlFirstNames{
     "Abigail", "Maya",   "Sophia", "Emma",    "Olivia", "Grace", "Chloe",  "Lily",    "Hannah", "Zoe",
@@ -38,6 +39,48 @@ constexpr std::array<std::string_view, 3> kGroups{"Day Camp Helpers", "Service U
                                                   "Cookie Booth Crew"};
 constexpr std::array<std::string_view, 3> kSchools{"Lincoln Elementary", "Westwood Middle School",
                                                    "St. Anne's School"};
+
+// The age levels of the girls, with the registration column, the awards a girl works on at that level
+// (Try-Its are Brownies', Proficiency Badges Juniors', Interest Project Patches Cadettes'; Daisies have
+// none of them) and an other award of that level. A girl has bridged to every level up to hers.
+struct AgeLevel {
+    std::string_view registration;
+    std::string_view awards;        // catalogue; "" for none
+    std::string_view requirements;  // requirement texts of that catalogue
+    std::string_view table;         // the girl's award table
+    int badgeType;                  // BadgeType of her dated requirements
+    std::string_view otherAward;
+};
+constexpr std::array<AgeLevel, 4> kLevels{{
+    {"RegDaisy", "", "", "", 0, "Membership Star"},
+    {"RegBrownie", "Try-Its", "Tryitreqs", "Scout - TryIts", 2, "Membership Star"},
+    {"RegJunior", "Badges", "Badgereqs", "Scout - Badges", 3, "Sign of the Sun"},
+    {"RegCadette", "Patches", "Patchreqs", "Scout - Patches", 4, "Cadette Girl Scout Challenge"},
+}};
+
+constexpr int ageOf(int girl) {
+    return 6 + girl % 9;  // 6 to 14
+}
+constexpr int levelOf(int girl) {
+    const int age = ageOf(girl);
+    return age < 7 ? 0 : age < 9 ? 1 : age < 12 ? 2 : 3;
+}
+constexpr std::size_t patrolOf(int girl) {
+    return static_cast<std::size_t>(girl) % kPatrols.size();
+}
+// Each patrol is led by its oldest active girl (the first of them when two are as old).
+constexpr bool leadsHerPatrol(int girl) {
+    if (girl == kInactiveGirl) {
+        return false;
+    }
+    for (int other = 0; other < kGirls; ++other) {
+        if (other != girl && other != kInactiveGirl && patrolOf(other) == patrolOf(girl) &&
+            (ageOf(other) > ageOf(girl) || (ageOf(other) == ageOf(girl) && other < girl))) {
+            return false;
+        }
+    }
+    return true;
+}
 
 class Filler {
   public:
@@ -96,15 +139,22 @@ class Filler {
         return names;
     }
 
-    std::vector<long> requirementNumbers(const std::string& table, long awardId) {
-        std::vector<long> numbers;
+    // An award's requirements in number order: the number and, for a patch, its category.
+    struct Requirement {
+        long number;
+        std::string category;
+    };
+    std::vector<Requirement> requirementsOf(const std::string& table, long awardId) {
+        const bool patch = table == "Patchreqs";
+        std::vector<Requirement> requirements;
         db::Recordset rows = database_.OpenRecordset(
-            "SELECT ReqNum FROM [" + table + "] WHERE ID = " + std::to_string(awardId) + " ORDER BY ReqNum");
+            "SELECT * FROM [" + table + "] WHERE ID = " + std::to_string(awardId) + " ORDER BY ReqNum");
         while (!rows.isEOF()) {
-            numbers.push_back(static_cast<long>(rows.Fields("ReqNum").Value().toDouble()));
+            requirements.push_back({static_cast<long>(rows.Fields("ReqNum").Value().toDouble()),
+                                    patch ? rows.Fields("Category").text() : std::string()});
             rows.MoveNext();
         }
-        return numbers;
+        return requirements;
     }
 
     void lists() {
@@ -145,7 +195,7 @@ class Filler {
         const std::string first(kGirlFirstNames[static_cast<std::size_t>(girl)]);
         const std::string last(kLastNames[static_cast<std::size_t>(girl) % kLastNames.size()]);
         const std::string middle(1, static_cast<char>('A' + (girl * 7) % 26));
-        const int age = 6 + girl % 9;  // 6 to 14
+        const int age = ageOf(girl);
         const Date birthday = Date::fromYmd(today_.year() - age, 1 + (girl * 5) % 12, 1 + (girl * 11) % 28);
         const Date joined = Date::fromYmd(today_.year() - std::min(age - 5, 4), 9, 10);
         Columns columns{{"Troop", TroopName},
@@ -156,7 +206,7 @@ class Filler {
                         {"EmailAddress", "family." + std::to_string(girl + 1) + "@example.net"},
                         {"Birthday", birthday},
                         {"DateJoined", joined},
-                        {"Patrol", kPatrols[static_cast<std::size_t>(girl) % kPatrols.size()]},
+                        {"Patrol", kPatrols[patrolOf(girl)]},
                         {"School", kSchools[static_cast<std::size_t>(age > 10)]},
                         {"Grade", std::to_string(age - 5)},
                         {"PGName1", std::string(girl % 3 == 0 ? "Jennifer " : "Michael ") + last},
@@ -166,7 +216,7 @@ class Filler {
                         {"PhyPhone", "(763) 555-0190"},
                         {"Allergies", girl % 6 == 0 ? "Peanuts" : ""},
                         {"Comments", girl % 5 == 0 ? "Loves outdoor cooking." : ""},
-                        {"Inactive", girl == kGirls - 1}};
+                        {"Inactive", girl == kInactiveGirl}};
         for (auto& column : address(girl)) {
             columns.push_back(std::move(column));
         }
@@ -177,13 +227,13 @@ class Filler {
             columns.emplace_back("VInsAmt1", "$300,000");
             columns.emplace_back("VLicense1", "MN " + std::to_string(731 + girl) + " GRL");
         }
-        const std::array<const char*, 4> levels{"RegDaisy", "RegBrownie", "RegJunior", "RegCadette"};
-        const int level = age < 7 ? 0 : age < 9 ? 1 : age < 12 ? 2 : 3;
-        columns.emplace_back(levels[static_cast<std::size_t>(level)], Date::fromYmd(today_.year(), 9, 15));
+        const AgeLevel& level = kLevels[static_cast<std::size_t>(levelOf(girl))];
+        columns.emplace_back(std::string(level.registration), Date::fromYmd(today_.year(), 9, 15));
         const long id = add("Scout - Personal", columns);
         girlNames_.push_back(last + ", " + first + " " + middle);
         scoutHistories(id, girl);
         scoutAwards(id, girl, level);
+        bridges(id, levelOf(girl));
     }
 
     void scoutHistories(long id, int girl) {
@@ -220,7 +270,7 @@ class Filler {
         add("Scout - Groups", {{"ID", id},
                                {"Name", kGroups[static_cast<std::size_t>(girl) % kGroups.size()]},
                                {"Position", girl % 5 == 0 ? "Leader" : "Member"}});
-        if (girl % 4 == 0) {
+        if (leadsHerPatrol(girl)) {
             add("Scout - Positions", {{"ID", id},
                                       {"Name", "Patrol Leader"},
                                       {"DateFrom", monthsAgo(9, 1)},
@@ -228,62 +278,65 @@ class Filler {
         }
     }
 
-    // Younger girls work on Try-Its, older ones on badges; each girl has finished some and is part-way
-    // through one, with her dated requirements.
-    void scoutAwards(long id, int girl, int level) {
-        const bool tryIts = level <= 1;
-        const std::string catalogue = tryIts ? "Try-Its" : "Badges";
-        const std::string texts = tryIts ? "Tryitreqs" : "Badgereqs";
-        const std::string table = tryIts ? "Scout - TryIts" : "Scout - Badges";
-        const int badgeType = tryIts ? 2 : 3;
-        const std::vector<std::string> names = namesOf(catalogue);
-        const int count = 2 + girl % 3;
-        for (int award = 0; award < count; ++award) {
-            const int catalogueIndex = (girl * 3 + award * 5) % static_cast<int>(names.size());
-            const long awardId = catalogueIndex + 1;
-            const bool complete = award + 1 < count;
-            const Date earned = monthsAgo(10 - 3 * award, 5 + award);
-            add(table, {{"ID", id},
-                        {"DateEarned", complete ? Variant(earned) : Variant::null()},
-                        {"Name", names[static_cast<std::size_t>(catalogueIndex)]},
-                        {"Status", complete ? "Complete" : "Incomplete"},
-                        {"Comments", ""},
-                        {"Unawarded", complete && award == count - 2}});
-            std::vector<long> requirements = requirementNumbers(texts, awardId);
-            const std::size_t done = complete ? requirements.size() : requirements.size() / 2;
-            for (std::size_t req = 0; req < done; ++req) {
-                add("Scout - Requirements",
-                    {{"ScoutID", id},
-                     {"BadgeID", awardId},
-                     {"ReqID", requirements[req]},
-                     {"BadgeType", badgeType},
-                     {"DateEarned", Date::fromSerial(earned.serial() - 7 * static_cast<int>(done - req))},
-                     {"Category", ""}});
+    // Each girl works on the awards of her level: she has finished some, with every requirement dated, and
+    // is part-way through one. A few hold an other award of their level.
+    void scoutAwards(long id, int girl, const AgeLevel& level) {
+        if (!level.awards.empty()) {
+            const std::vector<std::string> names = namesOf(std::string(level.awards));
+            const int count = 2 + girl % 3;
+            for (int award = 0; award < count; ++award) {
+                const int catalogueIndex = (girl * 3 + award * 5) % static_cast<int>(names.size());
+                const bool complete = award + 1 < count;
+                const Date earned = monthsAgo(10 - 3 * award, 5 + award);
+                add(std::string(level.table), {{"ID", id},
+                                               {"DateEarned", complete ? Variant(earned) : Variant::null()},
+                                               {"Name", names[static_cast<std::size_t>(catalogueIndex)]},
+                                               {"Status", complete ? "Complete" : "Incomplete"},
+                                               {"Comments", ""},
+                                               {"Unawarded", complete && award == count - 2}});
+                datedRequirements(id, level, catalogueIndex + 1, earned, complete);
             }
         }
-        if (level >= 1) {
-            add("Scout - Bridges", {{"ID", id},
-                                    {"DateEarned1", monthsAgo(14, 20)},
-                                    {"Status1", "Complete"},
-                                    {"Unawarded1", false}});
+        if (girl % 5 == 3) {
+            add("Scout - OtherAwards",
+                {{"ID", id},
+                 {"DateEarned", monthsAgo(1, 9)},
+                 {"Name", level.otherAward},
+                 {"Status", "Complete"},
+                 {"Comments", girl % 2 == 0 ? "" : "Presented at the bridging ceremony"},
+                 {"Unawarded", girl % 2 == 0}});
         }
-        if (girl % 3 == 0) {
-            const std::vector<std::string> patches = namesOf("Patches");
-            add("Scout - Patches", {{"ID", id},
-                                    {"DateEarned", monthsAgo(7, 18)},
-                                    {"Name", patches[static_cast<std::size_t>(girl) % patches.size()]},
-                                    {"Status", "Complete"},
-                                    {"Comments", ""},
-                                    {"Unawarded", false}});
+    }
+
+    // All of a finished award's requirements, the first half of one in progress, a week apart up to the date.
+    void datedRequirements(long id, const AgeLevel& level, long awardId, const Date& earned, bool complete) {
+        const std::vector<Requirement> requirements =
+            requirementsOf(std::string(level.requirements), awardId);
+        const std::size_t done = complete ? requirements.size() : requirements.size() / 2;
+        for (std::size_t req = 0; req < done; ++req) {
+            add("Scout - Requirements",
+                {{"ScoutID", id},
+                 {"BadgeID", awardId},
+                 {"ReqID", requirements[req].number},
+                 {"BadgeType", level.badgeType},
+                 {"DateEarned", Date::fromSerial(earned.serial() - 7 * static_cast<int>(done - req))},
+                 {"Category", requirements[req].category}});
         }
-        if (girl % 10 == 0) {
-            add("Scout - OtherAwards", {{"ID", id},
-                                        {"DateEarned", monthsAgo(1, 9)},
-                                        {"Name", "Bronze Cross"},
-                                        {"Status", "Complete"},
-                                        {"Comments", "Helped a younger girl at camp"},
-                                        {"Unawarded", true}});
+    }
+
+    // The bridges up to her level, a year apart, the latest ten months ago.
+    void bridges(long id, int level) {
+        if (level == 0) {
+            return;
         }
+        Columns slots{{"ID", id}};
+        for (int bridge = 1; bridge <= level; ++bridge) {
+            const std::string slot = std::to_string(bridge);
+            slots.emplace_back("DateEarned" + slot, monthsAgo(10 + 12 * (level - bridge), 20));
+            slots.emplace_back("Status" + slot, "Complete");
+            slots.emplace_back("Unawarded" + slot, false);
+        }
+        add("Scout - Bridges", slots);
     }
 
     void adult(int adult) {
@@ -380,6 +433,7 @@ class Filler {
     void fundraiser() {
         const std::string account = "Cookie Sale " + std::to_string(today_.year());
         add("Fundraiser-Accounts", {{"Name", account}});
+        // What a box sells for; the troop pays the council 85 cents less and keeps the difference.
         const std::array<std::pair<const char*, double>, 4> items{{{"Chocolate Mint", 5},
                                                                    {"Peanut Butter Sandwich", 5},
                                                                    {"Shortbread", 5},
@@ -387,8 +441,8 @@ class Filler {
         for (const auto& [item, price] : items) {
             add("Fundraiser-Items", {{"Account", account},
                                      {"Name", item},
-                                     {"Cost", money(price)},
-                                     {"CostRec", money(price * 0.85)}});
+                                     {"Cost", money(price - 0.85)},
+                                     {"CostRec", money(price)}});
             add("Fundraiser-GiveStock", {{"Account", account},
                                          {"DateGiveStock", monthsAgo(6, 20)},
                                          {"Item", item},

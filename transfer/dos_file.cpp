@@ -24,36 +24,29 @@ char32_t fromCodePage1252(unsigned char byte) {
     return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : byte;
 }
 
-// A line ends at CR; an LF right after it belongs to that end. Text after the last CR is a last line.
-std::vector<std::string> splitLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::string current;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r') {
-            lines.push_back(current);
-            current.clear();
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-                ++i;
-            }
-            continue;
-        }
-        runtime::utf8::append(current, fromCodePage1252(static_cast<unsigned char>(bytes[i])));
-    }
-    if (!current.empty()) {
-        lines.push_back(current);
-    }
-    return lines;
-}
-
 }  // namespace
 
-DosFile::DosFile(const std::filesystem::path& file) : lines_(splitLines(runtime::readWholeFile(file))) {}
+DosFile::DosFile(const std::filesystem::path& file) : bytes_(runtime::openForReading(file)) {}
 
+bool DosFile::atEnd() {
+    return bytes_.peek() == std::ifstream::traits_type::eof();
+}
+
+// A line ends at CR; an LF right after it belongs to that end. Text after the last CR is a last line.
 std::string DosFile::line() {
     if (atEnd()) {
         runtime::raise(runtime::err::InputPastEndOfFile);
     }
-    return lines_[next_++];
+    std::string text;
+    std::streambuf& bytes = *bytes_.rdbuf();
+    constexpr int kEnd = std::ifstream::traits_type::eof();
+    for (int byte = bytes.sbumpc(); byte != kEnd && byte != '\r'; byte = bytes.sbumpc()) {
+        runtime::utf8::append(text, fromCodePage1252(static_cast<unsigned char>(byte)));
+    }
+    if (bytes.sgetc() == '\n') {
+        bytes.sbumpc();
+    }
+    return text;
 }
 
 std::string DosFile::lines(int count) {

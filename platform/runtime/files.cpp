@@ -60,12 +60,17 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 }  // namespace
 
-std::string readWholeFile(const fs::path& file) {
+std::ifstream openForReading(const fs::path& file) {
     requireExisting(file);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         raiseForUnreadable(file);
     }
+    return in;
+}
+
+std::string readWholeFile(const fs::path& file) {
+    std::ifstream in = openForReading(file);
     std::string text;
     std::array<char, 64 * 1024> chunk{};
     while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {

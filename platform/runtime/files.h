@@ -2,6 +2,7 @@
 // Files and folders: line text files (read CR LF or LF, write CR LF), existence, copy, delete, rename, the
 // current folder and the case-blind lookup of a bare name in a folder.
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ std::vector<std::string> readLines(const std::filesystem::path& file);
 // Writes each line followed by CR LF.
 void writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 std::string readWholeFile(const std::filesystem::path& file);  // the bytes as stored
+// The file opened for reading its bytes a piece at a time, for a file too large to hold whole.
+std::ifstream openForReading(const std::filesystem::path& file);
 void writeWholeFile(const std::filesystem::path& file, const std::string& text);
 
 bool fileExists(const std::filesystem::path& file);

@@ -1,6 +1,8 @@
 // The DOS edition's inventory, library and troop information files read through the import window's
 // "Import (2.0)" items: every field of the rows written, code page 1252 names, CR and CR LF line ends, the
 // refusals and the failures that halt an import.
+#include <sys/resource.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,13 +46,17 @@ const std::string kTroopInfo = dosLines({"QYDOS1-TROOPINFORMATION",
 
 class DosImport : public TransferTest {
   protected:
-    // Names the file in the import window, confirms, and runs the item.
     // Names the file in the import window, confirms, and runs the item; `later` scripts the boxes that follow
     // the confirmation.
     quill::frmImport& runItem(const std::string& bytes,
                               const std::function<forms::MenuItem&(quill::frmImport&)>& item,
                               int confirm = forms::vbYes, const std::function<void()>& later = {}) {
         runtime::writeWholeFile(sandbox.file("troop.dat"), bytes);
+        return runItemOnFile(item, confirm, later);
+    }
+    // The same on the file written before.
+    quill::frmImport& runItemOnFile(const std::function<forms::MenuItem&(quill::frmImport&)>& item,
+                                    int confirm = forms::vbYes, const std::function<void()>& later = {}) {
         quill::frmImport& window = importWindow();
         window.FileName.userType(sandbox.file("troop.dat").string());
         ui().expectBox("Do you wish to continue with the import?", "Confirmation", confirm);
@@ -156,6 +162,38 @@ TEST_F(DosImport, ABadNumberOrAShortFileHaltsTheImportKeepingTheRecordsBefore) {
         EXPECT_EQ(stored("SELECT COUNT(*) FROM Inventory"), std::vector<std::string>{c.stored});
         window.Unload();
     }
+}
+
+// The most memory this process has held so far, in bytes.
+long peakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024;
+}
+
+TEST_F(DosImport, ALargeFilePickedByMistakeIsRefusedAtItsFirstLinesWithoutBeingHeldInMemory) {
+    const std::string carriageReturns(8 * 1024 * 1024, '\r');
+    struct Case {
+        std::string label;
+        std::string start;
+        std::string box;
+        std::string title;
+    };
+    const std::vector<Case> cases = {
+        {"no tag", "", "This is not a Quillery for DOS (LIBRARY) Import/Export File", "Error"},
+        {"no count", "QYDOS1-LIBRARY\r",
+         "Import Error - 13\rImport Halted.  You may want to check your records for errors.", "Import Error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        runtime::writeWholeFile(sandbox.file("troop.dat"), c.start + carriageReturns);
+        const long before = peakMemory();
+        quill::frmImport& window =
+            runItemOnFile(library, forms::vbYes, [&] { ui().expectBox(c.box, c.title, forms::vbOK); });
+        EXPECT_LT(peakMemory() - before, 4L * 1024 * 1024);
+        window.Unload();
+    }
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM Library"), std::vector<std::string>{"0"});
 }
 
 TEST_F(DosImport, TheNameGuardAndNoAtTheConfirmationReadNothing) {

@@ -102,7 +102,6 @@ void frmExport::LoadExportNames() {
     db::Database database;
     lstScoutNames.Clear();
     lstAdultNames.Clear();
-    steps.step([&] { database = db::OpenDatabase(LiveDatabase); });
     const bool everyTroop = chkAll.Value() == forms::vbChecked;
     auto fill = [&](PersonKind kind, forms::ListBox& list) {
         steps.step([&] {
@@ -111,9 +110,12 @@ void frmExport::LoadExportNames() {
             people.Close();
         });
     };
-    fill(PersonKind::Scout, lstScoutNames);
-    fill(PersonKind::Adult, lstAdultNames);
-    steps.step([&] { database.Close(); });
+    // A data file that does not open lists nobody, and its own error is the one reported.
+    if (steps.step([&] { database = db::OpenDatabase(LiveDatabase); })) {
+        fill(PersonKind::Scout, lstScoutNames);
+        fill(PersonKind::Adult, lstAdultNames);
+        steps.step([&] { database.Close(); });
+    }
     ReportErrorEncountered(steps);
 }
 

@@ -132,9 +132,9 @@ void frmImport::cmdSelect_Click() {
         // Every entry comes from the file named: an ID means nothing in another file.
         lstScoutNames.Clear();
         lstAdultNames.Clear();
-        if (!dosFile) {
-            db::Database file;
-            steps.step([&] { file = db::OpenDatabase(chosen); });
+        db::Database file;
+        // A file that does not open lists nobody, and its own error is the one reported.
+        if (!dosFile && steps.step([&] { file = db::OpenDatabase(chosen); })) {
             steps.step([&] { listPeople(file, PersonKind::Scout, lstScoutNames); });
             steps.step([&] { listPeople(file, PersonKind::Adult, lstAdultNames); });
             steps.step([&] { file.Close(); });

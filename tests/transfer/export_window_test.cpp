@@ -40,6 +40,16 @@ TEST_F(ExportWindow, ListsTheCurrentTroopOrEveryTroopLeavingOutInactivePeopleWhe
     EXPECT_TRUE(boxes().empty());
 }
 
+TEST_F(ExportWindow, ADataFileThatDoesNotOpenListsNobodyAndReportsWhyItDidNotOpen) {
+    addScout("Jane", "Smith");
+    db::closeSharedConnection("QUILRY.MDB");
+    runtime::writeWholeFile(firstDatabase(), "Cookie orders, not a database.\r\n");
+    ui().expectBox("Error Encountered - 3343", "Error", forms::vbOK);
+    quill::frmExport& window = exportWindow();
+    EXPECT_EQ(window.lstScoutNames.ListCount(), 0);
+    EXPECT_EQ(window.lstAdultNames.ListCount(), 0);
+}
+
 TEST_F(ExportWindow, RefusesEmptyAndProgramDatabaseNamesAndKeepsTheNameWhenNothingIsSelected) {
     addScout("Jane", "Smith");
     quill::frmExport& window = exportWindow();

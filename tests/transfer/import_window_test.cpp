@@ -1,4 +1,7 @@
 // The import window: listing a transfer file, its checks, the duplicate removal, and a failing import.
+#include <sqlite3.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,21 @@ namespace transfertest {
 namespace {
 
 using runtime::Variant;
+
+// Another program's hold on a database file: while it lives, nobody else can read the file.
+class HeldByAnotherProgram {
+  public:
+    explicit HeldByAnotherProgram(const std::filesystem::path& file) {
+        sqlite3_open_v2(file.c_str(), &handle_, SQLITE_OPEN_READWRITE, nullptr);
+        EXPECT_EQ(sqlite3_exec(handle_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~HeldByAnotherProgram() { sqlite3_close(handle_); }
+    HeldByAnotherProgram(const HeldByAnotherProgram&) = delete;
+    HeldByAnotherProgram& operator=(const HeldByAnotherProgram&) = delete;
+
+  private:
+    sqlite3* handle_ = nullptr;
+};
 
 class ImportWindow : public TransferTest {
   protected:
@@ -178,6 +196,34 @@ TEST_F(ImportWindow, ChecksTheNameAndTheSelectionAndEmptiesTheListsAfterwards) {
     window.cmdImport.userClick();
     EXPECT_EQ(window.FileName.Text(), "");
     EXPECT_TRUE(peopleThere("Scout - Personal").empty());
+}
+
+TEST_F(ImportWindow, AFileThatDoesNotOpenListsNobodyAndReportsWhyItDidNotOpen) {
+    addScout("Jane", "Smith");
+    exportThenMove();
+    const std::filesystem::path notes = sandbox.file("notes.mdb");
+    runtime::writeWholeFile(notes, "Cookie orders, not a database.\r\n");
+    struct Case {
+        std::filesystem::path file;
+        bool held;
+        int error;
+    };
+    for (const Case& c : {Case{notes, false, 3343}, Case{file(), true, 3051}}) {
+        SCOPED_TRACE(c.file.string());
+        quill::frmImport& window = importWindow();
+        ui().answerFileDialog(file().string());
+        window.cmdSelect.userClick();
+        std::optional<HeldByAnotherProgram> held;
+        if (c.held) {
+            held.emplace(c.file);
+        }
+        ui().answerFileDialog(c.file.string());
+        ui().expectBox("Error Encountered - " + std::to_string(c.error), "Error", forms::vbOK);
+        window.cmdSelect.userClick();
+        EXPECT_EQ(window.lstScoutNames.ListCount(), 0);
+        EXPECT_EQ(window.lstAdultNames.ListCount(), 0);
+        EXPECT_EQ(window.FileName.Text(), c.file.string());
+    }
 }
 
 TEST_F(ImportWindow, TheDosSwitchHidesTheListsWithTheirEntriesAndShowsTheNotice) {

@@ -260,6 +260,7 @@ void frmExport::copySelected(runtime::CarryOn& steps) {
 void frmExport::exportPeople(forms::ListBox& list, PersonKind kind, db::Database& source,
                              db::Database& target, runtime::CarryOn& steps) {
     const CopyStep carryOn = [&](const std::function<void()>& work) { steps.step(work); };
+    TargetFields fields(target);
     int n = 0;
     shared().MsgAnswer = n;
     for (int i = 0; i < list.ListCount(); ++i) {
@@ -274,11 +275,11 @@ void frmExport::exportPeople(forms::ListBox& list, PersonKind kind, db::Database
         const bool copied = steps.step([&] {
             oldId = PersonIdOfEntry(list.List(i));
             db::Recordset person = OpenPersonRow(source, kind, oldId);
-            newId = CopyPersonRow(person, target, kind);
+            newId = CopyPersonRow(person, target, fields, kind);
             person.Close();
         });
         if (copied) {
-            CopyHistory(source, target, kind, oldId, newId, carryOn);
+            CopyHistory(source, target, fields, kind, oldId, newId, carryOn);
         }
     }
 }

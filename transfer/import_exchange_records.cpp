@@ -77,7 +77,8 @@ void removePerson(db::Database& target, PersonKind kind, long id) {
     }
 }
 
-void importPerson(db::Database& source, db::Database& target, PersonKind kind, long oldId, bool overwrite) {
+void importPerson(db::Database& source, db::Database& target, TargetFields& fields, PersonKind kind,
+                  long oldId, bool overwrite) {
     db::Transaction wholePerson(target);
     db::Recordset person = OpenPersonRow(source, kind, oldId);
     if (overwrite) {
@@ -85,19 +86,20 @@ void importPerson(db::Database& source, db::Database& target, PersonKind kind, l
             removePerson(target, kind, duplicate);
         }
     }
-    const long newId = CopyPersonRow(person, target, kind);
+    const long newId = CopyPersonRow(person, target, fields, kind);
     person.Close();
     if (kind == PersonKind::Scout) {
         target.Execute("UPDATE [Scout - Personal] SET Troop=? WHERE ID=?",
                        Values{runtime::Variant(shared().CurrentTroop), runtime::Variant(newId)});
     }
     const CopyStep stopAtFailure = [](const std::function<void()>& work) { work(); };
-    CopyHistory(source, target, kind, oldId, newId, stopAtFailure);
+    CopyHistory(source, target, fields, kind, oldId, newId, stopAtFailure);
     wholePerson.commit();
 }
 
 void importSelected(frmImport& window, forms::ListBox& list, PersonKind kind, db::Database& source,
                     db::Database& target, bool overwrite) {
+    TargetFields fields(target);
     int n = 0;
     shared().MsgAnswer = n;
     for (int i = 0; i < list.ListCount(); ++i) {
@@ -107,7 +109,7 @@ void importSelected(frmImport& window, forms::ListBox& list, PersonKind kind, db
         shared().MsgAnswer = ++n;
         window.Label4.SetCaption(ProgressCaption("Importing", kind, n, list.SelCount()));
         forms::DoEvents();
-        importPerson(source, target, kind, PersonIdOfEntry(list.List(i)), overwrite);
+        importPerson(source, target, fields, kind, PersonIdOfEntry(list.List(i)), overwrite);
     }
 }
 

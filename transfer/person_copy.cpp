@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/db/field_type.h"
+#include "platform/db/field_value.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/variant.h"
@@ -38,7 +39,9 @@ runtime::Variant copiedValue(const HistoryTable& table, const db::Recordset& row
     return value;
 }
 
-void copyHistoryRow(const HistoryTable& table, const db::Recordset& row, db::Database& target, long newId) {
+void copyHistoryRow(const HistoryTable& table, const db::Recordset& row, db::Database& target,
+                    TargetFields& fields, long newId) {
+    const db::FieldDefs& targetFields = fields.of(table.name);
     std::vector<std::string> columns{std::string(table.ownerColumn)};
     Values values{runtime::Variant(newId)};
     for (const CopiedColumns& run : table.columns) {
@@ -47,14 +50,14 @@ void copyHistoryRow(const HistoryTable& table, const db::Recordset& row, db::Dat
         }
         for (std::string_view column : run.names) {
             columns.emplace_back(column);
-            values.push_back(copiedValue(table, row, column));
+            values.push_back(db::ValueForField(targetFields(column), copiedValue(table, row, column)));
         }
     }
     target.Execute(insertStatement(table.name, columns), values);
 }
 
-void copyHistoryTable(const HistoryTable& table, db::Database& source, db::Database& target, long oldId,
-                      long newId, const CopyStep& step) {
+void copyHistoryTable(const HistoryTable& table, db::Database& source, db::Database& target,
+                      TargetFields& fields, long oldId, long newId, const CopyStep& step) {
     db::Recordset rows;
     step([&] {
         rows = source.OpenRecordset(
@@ -65,7 +68,7 @@ void copyHistoryTable(const HistoryTable& table, db::Database& source, db::Datab
         return;
     }
     for (; !rows.isEOF(); rows.MoveNext()) {
-        step([&] { copyHistoryRow(table, rows, target, newId); });
+        step([&] { copyHistoryRow(table, rows, target, fields, newId); });
     }
     rows.Close();
 }
@@ -81,9 +84,17 @@ db::Recordset OpenPersonRow(db::Database& source, PersonKind kind, long id) {
                                 Values{runtime::Variant(id)});
 }
 
-long CopyPersonRow(db::Recordset& personRow, db::Database& target, PersonKind kind) {
+const db::FieldDefs& TargetFields::of(std::string_view table) {
+    auto known = tables_.find(table);
+    if (known == tables_.end()) {
+        known = tables_.emplace(std::string(table), target_.TableDefs(table).Fields()).first;
+    }
+    return known->second;
+}
+
+long CopyPersonRow(db::Recordset& personRow, db::Database& target, TargetFields& fields, PersonKind kind) {
     const std::string table(PersonTable(kind));
-    const db::FieldDefs targetFields = target.TableDefs(table).Fields();
+    const db::FieldDefs& targetFields = fields.of(table);
     std::vector<std::string> columns;
     Values values;
     for (int i = 0; i < personRow.FieldCount(); ++i) {
@@ -94,7 +105,7 @@ long CopyPersonRow(db::Recordset& personRow, db::Database& target, PersonKind ki
         }
         // The target's own spelling of the name enters the statement, never the file's.
         columns.push_back(bracketed(column.Name()));
-        values.push_back(field.Value());
+        values.push_back(db::ValueForField(column, field.Value()));
     }
     target.Execute(insertStatement(table, columns), values);
     if (target.RecordsAffected() != 1) {
@@ -103,10 +114,10 @@ long CopyPersonRow(db::Recordset& personRow, db::Database& target, PersonKind ki
     return static_cast<long>(target.lastInsertedId());
 }
 
-void CopyHistory(db::Database& source, db::Database& target, PersonKind kind, long oldId, long newId,
-                 const CopyStep& step) {
+void CopyHistory(db::Database& source, db::Database& target, TargetFields& fields, PersonKind kind,
+                 long oldId, long newId, const CopyStep& step) {
     for (const HistoryTable& table : HistoryTables(kind)) {
-        copyHistoryTable(table, source, target, oldId, newId, step);
+        copyHistoryTable(table, source, target, fields, oldId, newId, step);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "platform/db/value_conversion.h"
 
+#include "platform/db/field_value.h"
+
 #include <sqlite3.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -76,7 +79,8 @@ Variant toDate(const Variant& value) {
     conversionError();
 }
 
-// Numbers and numeric text; a date or any other text is no number for a numeric column.
+// Finite numbers and numeric text; a date or any other text is no number for a numeric column, and neither is
+// an infinity (a value another program stored beyond the range of a number).
 double toNumber(const Variant& value) {
     if (value.kind() == VarKind::Date) {
         conversionError();
@@ -84,7 +88,11 @@ double toNumber(const Variant& value) {
     if (value.kind() == VarKind::String && !runtime::isNumericText(std::get<std::string>(value.storage()))) {
         conversionError();
     }
-    return convertOrRaise([&] { return value.toDouble(); });
+    const double number = convertOrRaise([&] { return value.toDouble(); });
+    if (!std::isfinite(number)) {
+        conversionError();
+    }
+    return number;
 }
 
 Variant readByStorageClass(sqlite3_stmt* statement, int column) {
@@ -192,3 +200,11 @@ Variant readStored(const Statement& statement, int column, const FieldDef* field
 }
 
 }  // namespace db::detail
+
+namespace db {
+
+runtime::Variant ValueForField(const FieldDef& field, const runtime::Variant& value) {
+    return detail::convertForField(field, value);
+}
+
+}  // namespace db

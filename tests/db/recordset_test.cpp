@@ -1,6 +1,8 @@
 // Record sets as the windows use them: position and emptiness, finds, fields, and the changing of rows.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/runtime/currency.h"
 #include "platform/runtime/date.h"
 #include "tests/db/db_fixture.h"
@@ -167,6 +169,7 @@ TEST_F(RecordsetTest, WritesConvertToTheColumnTypeOrRaise3421) {
         {"finAmountD", "abc", "3421"},
         {"Hours", " 7 ", "7"},
         {"Hours", "", "3421"},
+        {"Hours", std::numeric_limits<double>::infinity(), "3421"},
         {"finDate", "1/1/90", "1/1/1990"},
         {"finDate", "3/15/24", "3/15/2024"},
         {"finDate", "", "3421"},

@@ -10,9 +10,13 @@
 namespace testsupport {
 
 void runOnFile(const std::string& sql) {
+    runOnFile(std::filesystem::current_path() / "QUILRY.MDB", sql);
+}
+
+void runOnFile(const std::filesystem::path& database, const std::string& sql) {
     db::commitPendingWrites();
     sqlite3* file = nullptr;
-    const std::string path = (std::filesystem::current_path() / "QUILRY.MDB").string();
+    const std::string path = database.string();
     if (sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close(file);
         throw std::runtime_error("cannot open " + path);

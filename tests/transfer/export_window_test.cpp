@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/plain_sqlite.h"
 #include "tests/transfer/transfer_fixture.h"
 
 namespace transfertest {
@@ -159,6 +160,17 @@ TEST_F(ExportWindow, APersonWhoseRowCannotBeCopiedIsLeftOutWithHerHistoryAndTheO
     EXPECT_EQ(rows(file(), "SELECT ID, Name FROM [Adult - Shots]"),
               (std::vector<std::string>{"1|Flu", "2|Flu"}));
     EXPECT_EQ(exportWindow().Label4.Caption(), "Export Completed");
+}
+
+TEST_F(ExportWindow, ARowWithAValueItsFieldCannotTakeIsLeftOutAndReported) {
+    const Variant jane(addScout("Jane", "Smith"));
+    addRow(firstDatabase(), "Scout - Events", {{"ID", jane}, {"Name", "Bad day"}});
+    addRow(firstDatabase(), "Scout - Events", {{"ID", jane}, {"Name", "Camp-out"}});
+    testsupport::runOnFile("UPDATE [Scout - Events] SET DateEvent = 'someday' WHERE Name = 'Bad day'");
+    ui().expectBox("Error Encountered - 3421", "Error", forms::vbOK);
+    exportEveryone(file());
+    EXPECT_EQ(namesInFile(), std::vector<std::string>{"1|Jane"});
+    EXPECT_EQ(rows(file(), "SELECT ID, Name FROM [Scout - Events]"), std::vector<std::string>{"1|Camp-out"});
 }
 
 TEST_F(ExportWindow, TheFileDialogRefusesProgramDatabasesInAnyLetterCaseAndReturnsToTheProgramFolder) {

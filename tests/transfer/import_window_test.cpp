@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/plain_sqlite.h"
 #include "tests/transfer/transfer_fixture.h"
 
 namespace transfertest {
@@ -116,6 +117,62 @@ TEST_F(ImportWindow, AFailureUndoesThatPersonStopsTheImportAndKeepsThePeopleImpo
     EXPECT_EQ(window.lstScoutNames.ListCount(), 0);
     EXPECT_TRUE(window.cmdImport.Enabled());
     EXPECT_TRUE(window.lstAdultNames.Enabled());
+}
+
+TEST_F(ImportWindow, APersonWithAValueHerFieldCannotTakeIsNotImportedAtAllAndTheImportSaysSo) {
+    addScout("Ann", "Brown");
+    const Variant jane(addScout("Jane", "Smith"));
+    addRow(firstDatabase(), "Scout - Attendance",
+           {{"ID", jane}, {"DateAtt", Variant(runtime::Date::today())}});
+    addRow(firstDatabase(), "Scout - CadSvcHours", {{"ID", jane}, {"Type", "Aide"}, {"Hours", 2}});
+    addRow(firstDatabase(), "Scout - Dues", {{"ID", jane}, {"Amount", 5}});
+    addRow(firstDatabase(), "Scout - Requirements", {{"ScoutID", jane}, {"BadgeID", 3}});
+    exportThenMove();
+    struct Case {
+        std::string table;
+        std::string column;
+        std::string stored;  // as SQLite's own SQL writes it into the file
+        int error = runtime::err::ConversionError;
+    };
+    const std::vector<Case> cases = {
+        {"Scout - Attendance", "DateAtt", "'not a date'"},
+        {"Scout - Attendance", "DateAtt", "'2021-02-30'"},
+        {"Scout - Attendance", "DateAtt", "99999999999"},
+        {"Scout - Attendance", "DateAtt", "x'01fe'"},
+        {"Scout - CadSvcHours", "Hours", "1e400"},
+        {"Scout - Requirements", "BadgeID", "99999999999"},
+        {"Scout - Requirements", "BadgeID", "'three'"},
+        {"Scout - Personal", "Birthday", "'not a date'"},
+        // no amount of money at all: it cannot even be read
+        {"Scout - Dues", "Amount", "1e400", runtime::err::Overflow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table + "." + c.column + " = " + c.stored);
+        const std::filesystem::path hostile = sandbox.file("hostile.MDB");
+        runtime::copyFile(file(), hostile);
+        testsupport::runOnFile(hostile,
+                               "UPDATE [" + c.table + "] SET [" + c.column + "] = " + c.stored +
+                                   (c.table == "Scout - Personal" ? " WHERE FirstName = 'Jane'" : ""));
+        quill::frmImport& window = importWindow();
+        ui().answerFileDialog(hostile.string());
+        window.cmdSelect.userClick();
+        window.cmdSelectAll.userClick();
+        ui().answerBox(forms::vbYes);
+        ui().answerBox(forms::vbNo);
+        ui().expectBox("Import Error - " + std::to_string(c.error) +
+                           "\rImport Halted.  You may want to check your records for errors.",
+                       "Import Error", forms::vbOK);
+        window.cmdImport.userClick();
+        EXPECT_EQ(window.Label4.Caption(), "Import Error");
+        EXPECT_EQ(rows(secondDatabase(), "SELECT FirstName FROM [Scout - Personal] WHERE FirstName <> 'Ann'"),
+                  std::vector<std::string>{});
+        for (const char* table :
+             {"Scout - Attendance", "Scout - CadSvcHours", "Scout - Dues", "Scout - Requirements"}) {
+            EXPECT_EQ(rows(secondDatabase(), std::string("SELECT COUNT(*) FROM [") + table + "]"),
+                      std::vector<std::string>{"0"})
+                << table;
+        }
+    }
 }
 
 TEST_F(ImportWindow, APersonGoneFromTheFileSinceItWasListedIsReportedAndNothingIsFiledUnderAnotherId) {

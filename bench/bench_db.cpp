@@ -1,5 +1,7 @@
-// The record-set layer against SQLite used directly: bulk adds in one user action, opening a large set, and
-// a find over it. The record-set path should stay within twice the cost of raw SQLite.
+// The record-set layer against SQLite used directly: bulk adds in one user action, opening a large set, a
+// find over it, and the statements the windows run again and again with other values (a history row added
+// per person, a person's rows opened per person). The record-set path should stay within twice the cost of
+// raw SQLite for the bulk work and within three times for the repeated statements.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "platform/db/database.h"
+#include "schema/delivered_database.h"
 
 namespace {
 
@@ -156,6 +159,256 @@ void BM_FindFirstOfTheLastRow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FindFirstOfTheLastRow)->Unit(benchmark::kMillisecond);
+
+// ---- Statements run again with other values, on the delivered database with a troop of scouts
+
+constexpr int kScouts = 5'000;
+
+// The delivered database with kScouts scouts and two positions each; the positions are found by person key.
+class TroopSandbox {
+  public:
+    TroopSandbox() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quill-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary folder");
+        }
+        folder_ = pattern;
+        file_ = (folder_ / "QUILRY.MDB").string();
+        schema::copyDeliveredDatabase(file_);
+        sqlite3_open(file_.c_str(), &raw_);
+        sqlite3_exec(raw_,
+                     "BEGIN;"
+                     "CREATE INDEX IF NOT EXISTS bench_positions_id ON [Scout - Positions] (ID);"
+                     "CREATE INDEX IF NOT EXISTS bench_events_id ON [Scout - Events] (ID);",
+                     nullptr, nullptr, nullptr);
+        sqlite3_stmt* scout = nullptr;
+        sqlite3_prepare_v2(raw_,
+                           "INSERT INTO [Scout - Personal] (Troop, FirstName, LastName, Patrol, Birthday)"
+                           " VALUES ('Troop 12', 'Jane', ?, 'Brownie', '2015-03-05')",
+                           -1, &scout, nullptr);
+        sqlite3_stmt* position = nullptr;
+        sqlite3_prepare_v2(raw_,
+                           "INSERT INTO [Scout - Positions] (ID, Name, DateFrom) VALUES (?, ?, '2024-09-01')",
+                           -1, &position, nullptr);
+        for (int i = 0; i < kScouts; ++i) {
+            const std::string last = "Smith " + std::to_string(i);
+            sqlite3_bind_text(scout, 1, last.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(scout);
+            sqlite3_reset(scout);
+            const sqlite3_int64 id = sqlite3_last_insert_rowid(raw_);
+            for (const char* name : {"Patrol Leader", "Scribe"}) {
+                sqlite3_bind_int64(position, 1, id);
+                sqlite3_bind_text(position, 2, name, -1, SQLITE_STATIC);
+                sqlite3_step(position);
+                sqlite3_reset(position);
+            }
+        }
+        sqlite3_finalize(scout);
+        sqlite3_finalize(position);
+        sqlite3_exec(raw_, "COMMIT", nullptr, nullptr, nullptr);
+        database_ = db::OpenDatabase(file_);
+    }
+    ~TroopSandbox() {
+        database_ = db::Database();
+        db::closeSharedConnection(file_);
+        sqlite3_close(raw_);
+        std::filesystem::remove_all(folder_);
+    }
+    TroopSandbox(const TroopSandbox&) = delete;
+    TroopSandbox& operator=(const TroopSandbox&) = delete;
+
+    db::Database& database() { return database_; }
+    // A connection of its own to the same file, for the raw baselines.
+    sqlite3* raw() { return raw_; }
+
+  private:
+    std::filesystem::path folder_;
+    std::string file_;
+    sqlite3* raw_ = nullptr;
+    db::Database database_;
+};
+
+// The global update's history row: one INSERT per scout, each as a unit of its own, in one user action.
+void BM_ExecuteOneHistoryRowPerScout(benchmark::State& state) {
+    TroopSandbox sandbox;
+    for (auto _ : state) {
+        for (int id = 1; id <= kScouts; ++id) {
+            sandbox.database().Execute(
+                "INSERT INTO [Scout - Events] (ID, DateEvent, Name) VALUES (?, ?, ?)",
+                {runtime::Variant(id), runtime::Variant(runtime::Date::fromYmd(2024, 3, 15)),
+                 runtime::Variant("Cookie Rally")},
+                db::FailOnError);
+        }
+        db::commitPendingWrites();
+        state.PauseTiming();
+        sandbox.database().Execute("DELETE * FROM [Scout - Events]");
+        db::commitPendingWrites();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kScouts);
+}
+BENCHMARK(BM_ExecuteOneHistoryRowPerScout)->Unit(benchmark::kMillisecond);
+
+void BM_RawOneHistoryRowPerScout(benchmark::State& state) {
+    TroopSandbox sandbox;
+    sandbox.database().Close();
+    sqlite3* raw = sandbox.raw();
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(raw, "INSERT INTO [Scout - Events] (ID, DateEvent, Name) VALUES (?, ?, ?)", -1,
+                       &insert, nullptr);
+    for (auto _ : state) {
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        for (int id = 1; id <= kScouts; ++id) {
+            sqlite3_bind_int(insert, 1, id);
+            sqlite3_bind_text(insert, 2, "2024-03-15", -1, SQLITE_STATIC);
+            sqlite3_bind_text(insert, 3, "Cookie Rally", -1, SQLITE_STATIC);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        sqlite3_exec(raw, "DELETE FROM [Scout - Events]", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+    }
+    sqlite3_finalize(insert);
+    state.SetItemsProcessed(state.iterations() * kScouts);
+}
+BENCHMARK(BM_RawOneHistoryRowPerScout)->Unit(benchmark::kMillisecond);
+
+// Reads every field of every row of a set, as a report fill does.
+void readEveryField(db::Recordset& set) {
+    while (!set.isEOF()) {
+        for (int c = 0; c < set.FieldCount(); ++c) {
+            benchmark::DoNotOptimize(set.Fields(c).Value());
+        }
+        set.MoveNext();
+    }
+}
+
+// A scout's positions, opened once per scout with the scout's ID bound.
+void BM_OpenPositionsPerScoutBound(benchmark::State& state) {
+    TroopSandbox sandbox;
+    for (auto _ : state) {
+        for (int id = 1; id <= kScouts; ++id) {
+            db::Recordset positions = sandbox.database().OpenRecordset(
+                "Select * FROM [Scout - Positions] WHERE ID=?", {runtime::Variant(id)});
+            readEveryField(positions);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kScouts);
+}
+BENCHMARK(BM_OpenPositionsPerScoutBound)->Unit(benchmark::kMillisecond);
+
+// The same with the ID written into the statement, as the windows build it.
+void BM_OpenPositionsPerScoutLiteral(benchmark::State& state) {
+    TroopSandbox sandbox;
+    for (auto _ : state) {
+        for (int id = 1; id <= kScouts; ++id) {
+            db::Recordset positions = sandbox.database().OpenRecordset(
+                "Select * FROM [Scout - Positions] WHERE ID=" + std::to_string(id));
+            readEveryField(positions);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kScouts);
+}
+BENCHMARK(BM_OpenPositionsPerScoutLiteral)->Unit(benchmark::kMillisecond);
+
+// Raw: one prepared SELECT, bound and stepped per scout, every column read.
+void rawReadPerScout(benchmark::State& state, sqlite3* raw, const char* sql) {
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(raw, sql, -1, &select, nullptr);
+    for (auto _ : state) {
+        for (int id = 1; id <= kScouts; ++id) {
+            sqlite3_bind_int(select, 1, id);
+            while (sqlite3_step(select) == SQLITE_ROW) {
+                for (int c = 0; c < sqlite3_column_count(select); ++c) {
+                    benchmark::DoNotOptimize(sqlite3_column_text(select, c));
+                }
+            }
+            sqlite3_reset(select);
+        }
+    }
+    sqlite3_finalize(select);
+    state.SetItemsProcessed(state.iterations() * kScouts);
+}
+
+void BM_RawPositionsPerScout(benchmark::State& state) {
+    TroopSandbox sandbox;
+    rawReadPerScout(state, sandbox.raw(), "SELECT * FROM [Scout - Positions] WHERE ID=? ORDER BY rowid");
+}
+BENCHMARK(BM_RawPositionsPerScout)->Unit(benchmark::kMillisecond);
+
+// A scout's whole person row, opened once per scout with the ID written into the statement.
+void BM_OpenPersonPerScoutLiteral(benchmark::State& state) {
+    TroopSandbox sandbox;
+    for (auto _ : state) {
+        for (int id = 1; id <= kScouts; ++id) {
+            db::Recordset person = sandbox.database().OpenRecordset(
+                "SELECT * FROM [Scout - Personal] WHERE ID=" + std::to_string(id));
+            readEveryField(person);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kScouts);
+}
+BENCHMARK(BM_OpenPersonPerScoutLiteral)->Unit(benchmark::kMillisecond);
+
+void BM_RawPersonPerScout(benchmark::State& state) {
+    TroopSandbox sandbox;
+    rawReadPerScout(state, sandbox.raw(), "SELECT * FROM [Scout - Personal] WHERE ID=?");
+}
+BENCHMARK(BM_RawPersonPerScout)->Unit(benchmark::kMillisecond);
+
+// The global update's change of a person field: the person opened by bound ID, edited and stored.
+void BM_EditPersonPerScout(benchmark::State& state) {
+    TroopSandbox sandbox;
+    bool marked = false;
+    for (auto _ : state) {
+        marked = !marked;
+        for (int id = 1; id <= kScouts; ++id) {
+            db::Recordset person = sandbox.database().OpenRecordset(
+                "SELECT * FROM [Scout - Personal] WHERE ID = ?", {runtime::Variant(id)});
+            person.Edit();
+            person.Fields("Marked").setValue(runtime::Variant(marked));
+            person.Update();
+        }
+        db::commitPendingWrites();
+    }
+    state.SetItemsProcessed(state.iterations() * kScouts);
+}
+BENCHMARK(BM_EditPersonPerScout)->Unit(benchmark::kMillisecond);
+
+void BM_RawEditPersonPerScout(benchmark::State& state) {
+    TroopSandbox sandbox;
+    sandbox.database().Close();
+    sqlite3* raw = sandbox.raw();
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT * FROM [Scout - Personal] WHERE ID=?", -1, &select, nullptr);
+    sqlite3_stmt* update = nullptr;
+    sqlite3_prepare_v2(raw, "UPDATE [Scout - Personal] SET Marked = ? WHERE rowid = ?", -1, &update, nullptr);
+    int marked = 0;
+    for (auto _ : state) {
+        marked = marked == 0 ? -1 : 0;
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        for (int id = 1; id <= kScouts; ++id) {
+            sqlite3_bind_int(select, 1, id);
+            while (sqlite3_step(select) == SQLITE_ROW) {
+                for (int c = 0; c < sqlite3_column_count(select); ++c) {
+                    benchmark::DoNotOptimize(sqlite3_column_text(select, c));
+                }
+            }
+            sqlite3_reset(select);
+            sqlite3_bind_int(update, 1, marked);
+            sqlite3_bind_int(update, 2, id);
+            sqlite3_step(update);
+            sqlite3_reset(update);
+        }
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(select);
+    sqlite3_finalize(update);
+    state.SetItemsProcessed(state.iterations() * kScouts);
+}
+BENCHMARK(BM_RawEditPersonPerScout)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

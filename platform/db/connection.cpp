@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <map>
+
 #include "platform/db/dialect.h"
 #include "platform/db/kept_connections.h"
 #include "platform/db/metadata.h"
@@ -12,10 +14,13 @@
 namespace db::detail {
 namespace {
 
-// Raised by CommitTrans and Rollback without BeginTrans.
-
 // How long a statement waits for another program's lock on the file before it reports 3051.
 constexpr int kBusyTimeoutMs = 2000;
+
+// How many statements and translations a connection keeps: more than one window or job uses over and over,
+// few enough that what is kept stays small.
+constexpr std::size_t kKeptStatements = 256;
+constexpr std::size_t kKeptTranslations = 256;
 
 // Each nested explicit transaction has a savepoint of its own name, so the outermost can be undone as a
 // whole.
@@ -57,14 +62,26 @@ sqlite3* openHandle(const std::filesystem::path& file, int flags) {
 }  // namespace
 
 Connection::Connection(sqlite3* handle, std::filesystem::path file)
-    : handle_(handle), file_(std::move(file)), identity_(identityOf(file_)) {}
+    : handle_(handle),
+      file_(std::move(file)),
+      identity_(identityOf(file_)),
+      statements_(kKeptStatements),
+      translations_(kKeptTranslations),
+      kept_(*this) {}
 
 Connection::~Connection() {
     if (handle_ != nullptr) {
         commitOrRollback();
-        statements_.clear();
+        finalizeKept();
         sqlite3_close(handle_);
     }
+}
+
+void Connection::finalizeKept() {
+    statements_.clear();
+    translations_.clear();
+    kept_.forget();
+    versions_ = {};
 }
 
 void Connection::remember(const std::shared_ptr<Connection>& connection) {
@@ -128,13 +145,13 @@ sqlite3* Connection::handle() const {
 
 void Connection::beginWrite() {
     if (sqlite3_get_autocommit(handle()) != 0) {
-        exec("BEGIN");
+        run("BEGIN");
     }
 }
 
 void Connection::commitPending() {
     if (explicitDepth_ == 0 && handle_ != nullptr && sqlite3_get_autocommit(handle_) == 0) {
-        exec("COMMIT");
+        run("COMMIT");
     }
 }
 
@@ -161,6 +178,7 @@ void Connection::rollbackExplicit() {
     const std::string name = explicitSavepoint(explicitDepth_);
     exec("ROLLBACK TO " + name + "; RELEASE " + name);
     --explicitDepth_;
+    forgetTableDefinitions();
 }
 
 void Connection::commitOrRollback() {
@@ -176,6 +194,7 @@ void Connection::commitOrRollback() {
         exec("COMMIT");
     } catch (const runtime::RuntimeError&) {
         sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        forgetTableDefinitions();
     }
 }
 
@@ -184,7 +203,7 @@ void Connection::close() {
         return;
     }
     commitOrRollback();
-    statements_.clear();
+    finalizeKept();
     sqlite3_close(handle_);
     handle_ = nullptr;
     // The name may belong to a newer connection by now (the file was replaced while this one stayed open).
@@ -194,12 +213,66 @@ void Connection::close() {
     }
 }
 
-Statement& Connection::cached(const std::string& sql) {
-    auto it = statements_.find(sql);
-    if (it == statements_.end()) {
-        it = statements_.emplace(sql, Statement(handle(), sql)).first;
+StatementLease Connection::cached(const std::string& sql) {
+    std::shared_ptr<Statement> kept = statements_.find(sql);
+    if (kept == nullptr) {
+        kept = std::make_shared<Statement>(handle(), sql);
+        statements_.store(sql, kept);
+    } else if (kept.use_count() > 2) {
+        // Taken by a use still running (the kept copy, this one and the running use's): a statement of its
+        // own.
+        return StatementLease(std::make_shared<Statement>(handle(), sql));
     }
-    return it->second;
+    return StatementLease(std::move(kept));
+}
+
+void Connection::run(const std::string& sql) {
+    cached(sql)->run();
+}
+
+std::shared_ptr<const TranslatedStatement> Connection::translated(std::string_view dialectSql) {
+    std::shared_ptr<const TranslatedStatement> kept = translations_.find(dialectSql);
+    if (kept == nullptr) {
+        kept = std::make_shared<const TranslatedStatement>(translateStatement(dialectSql));
+        translations_.store(dialectSql, kept);
+    }
+    return kept;
+}
+
+KeptDefinitions& Connection::keptDefinitions() {
+    FileVersions now;
+    {
+        StatementLease versions = cached(
+            "SELECT s.schema_version, d.data_version FROM main.pragma_schema_version AS s,"
+            " main.pragma_data_version AS d");
+        versions->step();
+        now = {versions->integer(0), versions->integer(1)};
+    }
+    if (now != versions_) {
+        if (now.schema != versions_.schema) {
+            statements_.clear();
+        }
+        kept_.forget();
+        versions_ = now;
+    }
+    return kept_;
+}
+
+ReadTogether::ReadTogether(Connection& connection)
+    : connection_(connection), began_(sqlite3_get_autocommit(connection.handle()) != 0) {
+    if (began_) {
+        connection_.run("BEGIN");
+    }
+}
+
+ReadTogether::~ReadTogether() {
+    if (began_ && connection_.isOpen() && sqlite3_get_autocommit(connection_.handle()) == 0) {
+        try {
+            connection_.run("COMMIT");  // nothing was written: this only lets the file go
+        } catch (const runtime::RuntimeError&) {
+            sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
 }
 
 }  // namespace db::detail

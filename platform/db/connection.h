@@ -1,15 +1,22 @@
 #pragma once
 // This process's one SQLite connection to a database file, shared by every Database object on the file, with
 // the grouping of writes into one transaction per user action and the explicit transactions nested in it.
+#include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/db/bounded_cache.h"
+#include "platform/db/kept_definitions.h"
 #include "platform/db/statement.h"
 
 struct sqlite3;
+
+namespace db {
+struct TranslatedStatement;
+}
 
 namespace db::detail {
 
@@ -52,21 +59,68 @@ class Connection {
     // Commits what is pending and closes; every later use raises 3420.
     void close();
 
-    // A prepared statement kept for the life of the connection (reset it after use: ResetOnExit).
-    Statement& cached(const std::string& sql);
+    // Runs SQL text without results (several statements allowed), prepared anew.
     void exec(const std::string& sql) { execSql(handle(), sql); }
+
+    // ---- What the connection keeps between statements
+    //
+    // Statements and translations are kept per text, the most recently used few hundred of each. What depends
+    // on the file's tables (KeptDefinitions) is kept while SQLite's schema_version of the file stays the same
+    // and no other connection has written to the file (data_version: it may have written the layer's
+    // metadata rows); this connection's own writes of the metadata rows, and any undone unit of work, drop it
+    // too. A changed schema also drops the kept statements, so that no statement is read for its columns as
+    // they were before the change.
+
+    // A prepared statement kept by its text, taken for one use (reset when the lease ends). A statement
+    // already taken by a use that has not ended is prepared anew for this one.
+    StatementLease cached(const std::string& sql);
+    // Runs one statement without results through the kept statements.
+    void run(const std::string& sql);
+    // The translation of a statement of the windows' dialect, its number literals bound (see
+    // translateBindingNumbers).
+    std::shared_ptr<const TranslatedStatement> translated(std::string_view dialectSql);
+    // The kept definitions, after dropping them if the file changed since the last look: ask once at the
+    // start of each piece of work that reads them.
+    KeptDefinitions& keptDefinitions();
+    // The layer's metadata rows were written through this connection, or a unit of work was undone.
+    void forgetTableDefinitions() { kept_.forget(); }
 
   private:
     Connection(sqlite3* handle, std::filesystem::path file);
     static void remember(const std::shared_ptr<Connection>& connection);
     bool isStillTheFileAtItsPath() const;
     void commitOrRollback();
+    void finalizeKept();
+
+    // What schema_version and data_version said when the kept definitions were last found current.
+    struct FileVersions {
+        std::int64_t schema = -1;
+        std::int64_t data = -1;
+        bool operator==(const FileVersions&) const = default;
+    };
 
     sqlite3* handle_;
     std::filesystem::path file_;
     FileIdentity identity_;
     int explicitDepth_ = 0;
-    std::map<std::string, Statement> statements_;
+    BoundedCache<Statement> statements_;
+    BoundedCache<const TranslatedStatement> translations_;
+    KeptDefinitions kept_;
+    FileVersions versions_;
+};
+
+// Reads as one transaction: the file is locked once for the reads of the scope rather than once per
+// statement. Inside a transaction already open it does nothing.
+class ReadTogether {
+  public:
+    explicit ReadTogether(Connection& connection);
+    ~ReadTogether();
+    ReadTogether(const ReadTogether&) = delete;
+    ReadTogether& operator=(const ReadTogether&) = delete;
+
+  private:
+    Connection& connection_;
+    bool began_;
 };
 
 // Runs a piece of work as one unit on a connection: a savepoint that is released when the work succeeds and
@@ -74,14 +128,15 @@ class Connection {
 template <class Work>
 void asOneUnit(Connection& connection, Work&& work) {
     connection.beginWrite();
-    connection.exec("SAVEPOINT quill_unit");
+    connection.run("SAVEPOINT quill_unit");
     try {
         work();
     } catch (...) {
         connection.exec("ROLLBACK TO quill_unit; RELEASE quill_unit");
+        connection.forgetTableDefinitions();
         throw;
     }
-    connection.exec("RELEASE quill_unit");
+    connection.run("RELEASE quill_unit");
 }
 
 }  // namespace db::detail

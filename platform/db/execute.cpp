@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "platform/db/attached_file.h"
 #include "platform/db/connection.h"
@@ -20,16 +21,24 @@ namespace {
 
 using Parameters = std::vector<runtime::Variant>;
 
-// Raised for an IN 'file' on a statement form that never carries one.
-
 long runSql(Connection& connection, const std::string& sql, const Parameters& parameters) {
     connection.beginWrite();
-    Statement statement(connection.handle(), sql);
+    StatementLease statement = connection.cached(sql);
     for (std::size_t i = 0; i < parameters.size(); ++i) {
-        bindStored(statement, static_cast<int>(i + 1), parameters[i]);
+        bindStored(*statement, static_cast<int>(i + 1), parameters[i]);
     }
-    statement.run();
+    statement->run();
     return sqlite3_changes(connection.handle());
+}
+
+// The layout of a table of the file the statement works on: kept by the connection for its own file, read
+// from an attached file each time.
+std::shared_ptr<const TableLayout> layoutIn(Connection& connection, std::string_view schema,
+                                            const std::string& table) {
+    if (schema == "main") {
+        return connection.keptDefinitions().layout(table);
+    }
+    return std::make_shared<const TableLayout>(readLayout(connection, schema, table));
 }
 
 // "INSERT ..." -> "INSERT OR IGNORE ...": rows that would break a unique key are skipped.
@@ -80,11 +89,10 @@ std::vector<std::string> insertSelectColumns(Connection& connection, const Table
     }
     std::vector<std::string> columns;
     if (selectsEveryColumn(statement)) {
-        const TableLayout source =
-            readLayout(connection, "main",
-                       storedTableName(connection, "main", statement.sourceTable, runtime::err::NoSuchTable));
+        const std::shared_ptr<const TableLayout> source = connection.keptDefinitions().layout(
+            storedTableName(connection, "main", statement.sourceTable, runtime::err::NoSuchTable));
         for (const FieldDef& field : target.fields) {
-            if (source.field(field.Name()) != nullptr) {
+            if (source->field(field.Name()) != nullptr) {
                 columns.push_back(field.Name());
             }
         }
@@ -96,17 +104,17 @@ std::vector<std::string> insertSelectColumns(Connection& connection, const Table
 
 long insertSelect(Connection& connection, std::string_view schema, const TranslatedStatement& statement,
                   const Parameters& parameters, bool failOnError) {
-    const TableLayout target =
-        readLayout(connection, schema,
-                   storedTableName(connection, schema, statement.targetTable, runtime::err::NoSuchTable));
-    const std::vector<std::string> columns = insertSelectColumns(connection, target, statement);
+    const std::shared_ptr<const TableLayout> target =
+        layoutIn(connection, schema,
+                 storedTableName(connection, schema, statement.targetTable, runtime::err::NoSuchTable));
+    const std::vector<std::string> columns = insertSelectColumns(connection, *target, statement);
     const std::string list = columnList(columns);
     const std::string select = selectsEveryColumn(statement) && statement.insertColumns.empty()
                                    ? "SELECT " + list + " FROM (" + statement.selectSql + ")"
                                    : statement.selectSql;
     return runSql(connection,
                   std::string("INSERT ") + (failOnError ? "" : "OR IGNORE ") + "INTO " +
-                      qualifiedName(schema, target.name) + " (" + list + ") " + select,
+                      qualifiedName(schema, target->name) + " (" + list + ") " + select,
                   parameters);
 }
 
@@ -138,10 +146,9 @@ long makeTable(Connection& connection, std::string_view schema, const Translated
     if (findTable(connection, schema, statement.targetTable)) {
         runtime::raise(runtime::err::TableExists);
     }
-    const TableLayout source =
-        readLayout(connection, "main",
-                   storedTableName(connection, "main", statement.sourceTable, runtime::err::NoSuchTable));
-    const TableLayout made = madeTableLayout(source, statement);
+    const std::shared_ptr<const TableLayout> source = connection.keptDefinitions().layout(
+        storedTableName(connection, "main", statement.sourceTable, runtime::err::NoSuchTable));
+    const TableLayout made = madeTableLayout(*source, statement);
     createTable(connection, schema, made);
     std::vector<std::string> names;
     std::ranges::transform(made.fields, std::back_inserter(names),
@@ -189,7 +196,8 @@ long plainStatement(Connection& connection, const TranslatedStatement& statement
 
 long executeStatement(Connection& connection, std::string_view sql, const Parameters& parameters,
                       int options) {
-    const TranslatedStatement statement = translateStatement(sql);
+    const std::shared_ptr<const TranslatedStatement> translated = connection.translated(sql);
+    const TranslatedStatement& statement = *translated;
     const bool failOnError = (options & FailOnError) != 0;
     switch (statement.kind) {
         case StatementKind::Select:

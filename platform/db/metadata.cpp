@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <tuple>
+#include <map>
 
 #include "platform/db/connection.h"
 #include "platform/db/identifier.h"
@@ -43,36 +43,46 @@ FieldDef inferredField(const std::string& name, const std::string& declaredType,
 }
 
 FieldDef storedField(const Statement& row, const std::string& name) {
-    FieldDef field(name, static_cast<FieldType>(row.integer(0)), static_cast<int>(row.integer(1)));
-    field.setAttributes(static_cast<int>(row.integer(2)));
-    field.setDefaultValue(row.text(3));
-    field.setAllowZeroLength(row.integer(4) != 0);
+    FieldDef field(name, static_cast<FieldType>(row.integer(1)), static_cast<int>(row.integer(2)));
+    field.setAttributes(static_cast<int>(row.integer(3)));
+    field.setDefaultValue(row.text(4));
+    field.setAllowZeroLength(row.integer(5) != 0);
     return field;
 }
 
-FieldDef readField(Connection& connection, std::string_view schema, const std::string& table,
-                   const std::string& name, const std::string& declaredType, bool primaryKey) {
-    Statement& query =
-        connection.cached("SELECT type, size, attributes, default_value, allow_zero_length FROM " +
-                          fieldsTable(schema) + " WHERE table_name = ? AND field_name = ?");
-    ResetOnExit reset(query);
-    query.bindText(1, table);
-    query.bindText(2, name);
-    return query.step() ? storedField(query, name) : inferredField(name, declaredType, primaryKey);
+// The metadata rows of the table's fields, by field name in any letter case.
+std::map<std::string, FieldDef> storedFields(Connection& connection, std::string_view schema,
+                                             const std::string& table) {
+    StatementLease query = connection.cached(
+        "SELECT field_name, type, size, attributes, default_value, allow_zero_length FROM " +
+        fieldsTable(schema) + " WHERE table_name = ?");
+    query->bindText(1, table);
+    std::map<std::string, FieldDef> fields;
+    while (query->step()) {
+        const std::string name = query->text(0);
+        fields.emplace(upper(name), storedField(*query, name));
+    }
+    return fields;
 }
 
 std::vector<IndexDef> readIndexes(Connection& connection, std::string_view schema, const std::string& table) {
-    Statement& query = connection.cached("SELECT index_name, is_unique, is_primary, fields FROM " +
-                                         indexesTable(schema) + " WHERE table_name = ? ORDER BY rowid");
-    ResetOnExit reset(query);
-    query.bindText(1, table);
+    StatementLease query = connection.cached("SELECT index_name, is_unique, is_primary, fields FROM " +
+                                             indexesTable(schema) + " WHERE table_name = ? ORDER BY rowid");
+    query->bindText(1, table);
     std::vector<IndexDef> indexes;
-    while (query.step()) {
-        IndexDef index(query.text(0));
-        index.setUnique(query.integer(1) != 0).setPrimary(query.integer(2) != 0).setFields(query.text(3));
+    while (query->step()) {
+        IndexDef index(query->text(0));
+        index.setUnique(query->integer(1) != 0).setPrimary(query->integer(2) != 0).setFields(query->text(3));
         indexes.push_back(index);
     }
     return indexes;
+}
+
+// The connection keeps the layouts of its own file's tables; an attached file's are read each time.
+void forgetKeptLayouts(Connection& connection, std::string_view schema) {
+    if (schema == "main") {
+        connection.forgetTableDefinitions();
+    }
 }
 
 }  // namespace
@@ -102,14 +112,13 @@ void createMetadata(Connection& connection, std::string_view schema) {
 }
 
 std::optional<std::string> findTable(Connection& connection, std::string_view schema, std::string_view name) {
-    Statement& query = connection.cached("SELECT name FROM " + schemaTable(schema) +
-                                         " WHERE type = 'table' AND name = ? COLLATE NOCASE");
-    ResetOnExit reset(query);
-    query.bindText(1, name);
-    if (!query.step() || isInternalTable(query.text(0))) {
+    StatementLease query = connection.cached("SELECT name FROM " + schemaTable(schema) +
+                                             " WHERE type = 'table' AND name = ? COLLATE NOCASE");
+    query->bindText(1, name);
+    if (!query->step() || isInternalTable(query->text(0))) {
         return std::nullopt;
     }
-    return query.text(0);
+    return query->text(0);
 }
 
 std::vector<std::string> tableNames(Connection& connection, std::string_view schema) {
@@ -126,48 +135,50 @@ std::vector<std::string> tableNames(Connection& connection, std::string_view sch
 
 TableLayout readLayout(Connection& connection, std::string_view schema, const std::string& table) {
     TableLayout layout{table, {}, readIndexes(connection, schema, table)};
-    Statement& columns = connection.cached("SELECT name, type, pk FROM pragma_table_info(?, ?) ORDER BY cid");
-    ResetOnExit reset(columns);
-    columns.bindText(1, table);
-    columns.bindText(2, schema);
-    std::vector<std::tuple<std::string, std::string, bool>> declared;
-    while (columns.step()) {
-        declared.emplace_back(columns.text(0), columns.text(1), columns.integer(2) != 0);
-    }
-    for (const auto& [name, type, primaryKey] : declared) {
-        layout.fields.push_back(readField(connection, schema, table, name, type, primaryKey));
+    std::map<std::string, FieldDef> stored = storedFields(connection, schema, table);
+    StatementLease columns =
+        connection.cached("SELECT name, type, pk FROM pragma_table_info(?, ?) ORDER BY cid");
+    columns->bindText(1, table);
+    columns->bindText(2, schema);
+    while (columns->step()) {
+        const std::string name = columns->text(0);
+        auto found = stored.find(upper(name));
+        layout.fields.push_back(found != stored.end()
+                                    ? found->second
+                                    : inferredField(name, columns->text(1), columns->integer(2) != 0));
     }
     return layout;
 }
 
 void saveField(Connection& connection, std::string_view schema, const std::string& table,
                const FieldDef& field) {
-    Statement& insert = connection.cached("INSERT OR REPLACE INTO " + fieldsTable(schema) +
-                                          " (table_name, field_name, type, size, attributes, default_value,"
-                                          " allow_zero_length) VALUES (?, ?, ?, ?, ?, ?, ?)");
-    ResetOnExit reset(insert);
-    insert.bindText(1, table);
-    insert.bindText(2, field.Name());
-    insert.bindInteger(3, static_cast<int>(field.Type()));
-    insert.bindInteger(4, field.Size());
-    insert.bindInteger(5, field.Attributes());
-    insert.bindText(6, field.DefaultValue());
-    insert.bindInteger(7, field.AllowZeroLength() ? 1 : 0);
-    insert.run();
+    StatementLease insert =
+        connection.cached("INSERT OR REPLACE INTO " + fieldsTable(schema) +
+                          " (table_name, field_name, type, size, attributes, default_value,"
+                          " allow_zero_length) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    insert->bindText(1, table);
+    insert->bindText(2, field.Name());
+    insert->bindInteger(3, static_cast<int>(field.Type()));
+    insert->bindInteger(4, field.Size());
+    insert->bindInteger(5, field.Attributes());
+    insert->bindText(6, field.DefaultValue());
+    insert->bindInteger(7, field.AllowZeroLength() ? 1 : 0);
+    insert->run();
+    forgetKeptLayouts(connection, schema);
 }
 
 void saveIndex(Connection& connection, std::string_view schema, const std::string& table,
                const IndexDef& index) {
-    Statement& insert = connection.cached("INSERT OR REPLACE INTO " + indexesTable(schema) +
-                                          " (table_name, index_name, is_unique, is_primary, fields)"
-                                          " VALUES (?, ?, ?, ?, ?)");
-    ResetOnExit reset(insert);
-    insert.bindText(1, table);
-    insert.bindText(2, index.Name());
-    insert.bindInteger(3, index.Unique() ? 1 : 0);
-    insert.bindInteger(4, index.Primary() ? 1 : 0);
-    insert.bindText(5, index.Fields());
-    insert.run();
+    StatementLease insert = connection.cached("INSERT OR REPLACE INTO " + indexesTable(schema) +
+                                              " (table_name, index_name, is_unique, is_primary, fields)"
+                                              " VALUES (?, ?, ?, ?, ?)");
+    insert->bindText(1, table);
+    insert->bindText(2, index.Name());
+    insert->bindInteger(3, index.Unique() ? 1 : 0);
+    insert->bindInteger(4, index.Primary() ? 1 : 0);
+    insert->bindText(5, index.Fields());
+    insert->run();
+    forgetKeptLayouts(connection, schema);
 }
 
 void forgetTable(Connection& connection, std::string_view schema, const std::string& table) {
@@ -176,6 +187,7 @@ void forgetTable(Connection& connection, std::string_view schema, const std::str
         remove.bindText(1, table);
         remove.run();
     }
+    forgetKeptLayouts(connection, schema);
 }
 
 }  // namespace db::detail

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <optional>
 #include <unordered_set>
 
 #include "platform/db/connection.h"
@@ -60,13 +61,12 @@ bool autoNumberWritten(const RecordsetState& state) {
 
 std::int64_t runInsert(detail::Connection& connection, RecordsetState& state, const std::string& sql,
                        const std::vector<std::size_t>& written) {
-    detail::Statement& insert = connection.cached(sql);
-    detail::ResetOnExit reset(insert);
+    detail::StatementLease insert = connection.cached(sql);
     for (std::size_t i = 0; i < written.size(); ++i) {
-        detail::bindStored(insert, static_cast<int>(i + 1), state.pending[written[i]]);
+        detail::bindStored(*insert, static_cast<int>(i + 1), state.pending[written[i]]);
     }
     connection.beginWrite();
-    insert.run();
+    insert->run();
     return sqlite3_last_insert_rowid(connection.handle());
 }
 
@@ -74,7 +74,7 @@ std::int64_t runInsert(detail::Connection& connection, RecordsetState& state, co
 // INSERT prepared when the set was loaded serves every row but one whose AutoNumber was written.
 std::int64_t insertPending(detail::Connection& connection, RecordsetState& state) {
     if (!autoNumberWritten(state)) {
-        return runInsert(connection, state, state.insertSql, state.insertColumns);
+        return runInsert(connection, state, state.definition->insertSql, state.definition->insertColumns);
     }
     std::string names;
     std::string marks;
@@ -84,7 +84,7 @@ std::int64_t insertPending(detail::Connection& connection, RecordsetState& state
         marks += marks.empty() ? "?" : ", ?";
         written.push_back(c);
     }
-    return runInsert(connection, state, detail::insertSql(state.table, names, marks), written);
+    return runInsert(connection, state, detail::insertSql(state.table(), names, marks), written);
 }
 
 void updatePending(detail::Connection& connection, RecordsetState& state, std::int64_t rowid) {
@@ -100,15 +100,14 @@ void updatePending(detail::Connection& connection, RecordsetState& state, std::i
     if (written.empty()) {
         return;
     }
-    detail::Statement& update = connection.cached("UPDATE " + detail::quoteIdentifier(state.table) + " SET " +
-                                                  assignments + " WHERE rowid = ?");
-    detail::ResetOnExit reset(update);
+    detail::StatementLease update = connection.cached("UPDATE " + detail::quoteIdentifier(state.table()) +
+                                                      " SET " + assignments + " WHERE rowid = ?");
     for (std::size_t i = 0; i < written.size(); ++i) {
-        detail::bindStored(update, static_cast<int>(i + 1), state.pending[written[i]]);
+        detail::bindStored(*update, static_cast<int>(i + 1), state.pending[written[i]]);
     }
-    update.bindInteger(static_cast<int>(written.size() + 1), rowid);
+    update->bindInteger(static_cast<int>(written.size() + 1), rowid);
     connection.beginWrite();
-    update.run();
+    update->run();
     if (sqlite3_changes(connection.handle()) == 0) {
         runtime::raise(runtime::err::RecordDeleted);
     }
@@ -120,17 +119,16 @@ std::unordered_set<std::int64_t> matchingRowids(detail::Connection& connection, 
         runtime::raise(runtime::err::OperationNotSupported);
     }
     const std::string condition = translateCondition(criterion);
-    std::unique_ptr<detail::Statement> query;
+    std::optional<detail::StatementLease> query;
     try {
-        query = std::make_unique<detail::Statement>(
-            connection.handle(),
-            "SELECT rowid FROM " + detail::quoteIdentifier(state.table) + " WHERE " + condition);
+        query.emplace(connection.cached("SELECT rowid FROM " + detail::quoteIdentifier(state.table()) +
+                                        " WHERE " + condition));
     } catch (const runtime::RuntimeError&) {
         runtime::raise(runtime::err::SyntaxErrorInFind);
     }
     std::unordered_set<std::int64_t> rowids;
-    while (query->step()) {
-        rowids.insert(query->integer(0));
+    while ((*query)->step()) {
+        rowids.insert((*query)->integer(0));
     }
     return rowids;
 }
@@ -298,7 +296,7 @@ db::EditMode Recordset::EditMode() const {
 void Recordset::AddNew() {
     RecordsetState& s = state();
     requireUpdatable(s);
-    startPending(s, db::EditMode::Add, s.newRow);
+    startPending(s, db::EditMode::Add, s.definition->newRow);
 }
 
 void Recordset::Edit() {
@@ -346,12 +344,11 @@ void Recordset::Delete() {
     requireUpdatable(s);
     requireCurrentRow(s);
     detail::Connection& connection = s.use();
-    detail::Statement& remove =
-        connection.cached("DELETE FROM " + detail::quoteIdentifier(s.table) + " WHERE rowid = ?");
-    detail::ResetOnExit reset(remove);
-    remove.bindInteger(1, s.rows[static_cast<std::size_t>(s.position)].rowid);
+    detail::StatementLease remove =
+        connection.cached("DELETE FROM " + detail::quoteIdentifier(s.table()) + " WHERE rowid = ?");
+    remove->bindInteger(1, s.rows[static_cast<std::size_t>(s.position)].rowid);
     connection.beginWrite();
-    remove.run();
+    remove->run();
     dropPending(s);
     s.rows.erase(s.rows.begin() + s.position);
     s.onDeletedRow = true;

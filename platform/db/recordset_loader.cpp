@@ -78,46 +78,35 @@ std::string selectWithRowid(const std::string& sql, const std::string& table) {
            sql.substr(end);
 }
 
-class LayoutCache {
-  public:
-    explicit LayoutCache(Connection& connection) : connection_(connection) {}
-    const TableLayout& operator()(const std::string& table) {
-        auto it = layouts_.find(table);
-        if (it == layouts_.end()) {
-            it = layouts_.emplace(table, readLayout(connection_, "main", table)).first;
-        }
-        return it->second;
-    }
-
-  private:
-    Connection& connection_;
-    std::map<std::string, TableLayout> layouts_;
-};
-
-SetColumn columnFor(const ColumnOrigin& origin, LayoutCache& layouts) {
+SetColumn columnFor(KeptDefinitions& kept, const ColumnOrigin& origin) {
     if (origin.column.empty() || origin.database != "main") {
         return {origin.name, {}, FieldDef(origin.name), false};
     }
-    const FieldDef* field = layouts(origin.table).field(origin.column);
+    const FieldDef* field = kept.layout(origin.table)->field(origin.column);
     if (field == nullptr) {
         return {origin.name, {}, FieldDef(origin.name), false};
     }
     return {origin.name, origin.column, *field, true};
 }
 
-void defineFromTable(Connection& connection, RecordsetState& state) {
-    auto stored = findTable(connection, "main", unbracketed(runtime::Trim(state.source)));
+// The select of a table opened by name: every column, in key order.
+std::string tableSelect(const std::string& table) {
+    return "SELECT rowid AS " + std::string(kKeyColumn) + ", * FROM " + qualifiedName("main", table) +
+           " ORDER BY rowid";
+}
+
+SetDefinition defineFromTable(Connection& connection, KeptDefinitions& kept, const std::string& source) {
+    auto stored = findTable(connection, "main", unbracketed(runtime::Trim(source)));
     if (!stored) {
         runtime::raise(runtime::err::NoSuchTable);
     }
-    const TableLayout layout = readLayout(connection, "main", *stored);
-    state.table = *stored;
-    state.columns.clear();
-    for (const FieldDef& field : layout.fields) {
-        state.columns.push_back({field.Name(), field.Name(), field, true});
+    SetDefinition definition;
+    definition.table = *stored;
+    for (const FieldDef& field : kept.layout(*stored)->fields) {
+        definition.columns.push_back({field.Name(), field.Name(), field, true});
     }
-    state.selectSql = "SELECT rowid AS " + std::string(kKeyColumn) + ", * FROM " +
-                      qualifiedName("main", *stored) + " ORDER BY rowid";
+    definition.rowsSql = tableSelect(*stored);
+    return definition;
 }
 
 bool prepares(Connection& connection, const std::string& sql) {
@@ -129,27 +118,28 @@ bool prepares(Connection& connection, const std::string& sql) {
     }
 }
 
-void defineFromSelect(Connection& connection, RecordsetState& state) {
-    const TranslatedStatement statement = translateStatement(state.source);
-    if (statement.kind != StatementKind::Select) {
+SetDefinition defineFromSelect(Connection& connection, KeptDefinitions& kept, const std::string& source) {
+    const std::shared_ptr<const TranslatedStatement> statement = connection.translated(source);
+    if (statement->kind != StatementKind::Select) {
         runtime::raise(runtime::err::InvalidOperation);
     }
-    const std::vector<ColumnOrigin> origins = columnOrigins(Statement(connection.handle(), statement.sqlite));
-    LayoutCache layouts(connection);
-    state.columns.clear();
+    const std::vector<ColumnOrigin> origins =
+        columnOrigins(Statement(connection.handle(), statement->sqlite));
+    SetDefinition definition;
     for (const ColumnOrigin& origin : origins) {
-        state.columns.push_back(columnFor(origin, layouts));
+        definition.columns.push_back(columnFor(kept, origin));
     }
-    state.table = changeableTable(origins);
-    state.selectSql = statement.sqlite;
-    if (!state.table.empty()) {
-        const std::string withRowid = selectWithRowid(statement.sqlite, state.table);
+    definition.table = changeableTable(origins);
+    definition.rowsSql = statement->sqlite;
+    if (!definition.table.empty()) {
+        const std::string withRowid = selectWithRowid(statement->sqlite, definition.table);
         if (!withRowid.empty() && prepares(connection, withRowid)) {
-            state.selectSql = withRowid;
+            definition.rowsSql = withRowid;
         } else {
-            state.table.clear();
+            definition.table.clear();
         }
     }
+    return definition;
 }
 
 // A computed column takes the type of what it holds.
@@ -174,12 +164,12 @@ constexpr std::size_t kRowsPerRead = 64;
 constexpr std::size_t kFewColumns = 16;
 
 // A wide set whose columns are all stored columns of its table reads its values by key.
-std::string valuesByKeySql(const RecordsetState& state) {
-    if (!state.isUpdatable() || state.columns.size() <= kFewColumns) {
+std::string valuesByKeySql(const SetDefinition& definition) {
+    if (definition.table.empty() || definition.columns.size() <= kFewColumns) {
         return {};
     }
     std::string names;
-    for (const SetColumn& column : state.columns) {
+    for (const SetColumn& column : definition.columns) {
         if (!column.typed) {
             return {};
         }
@@ -189,8 +179,47 @@ std::string valuesByKeySql(const RecordsetState& state) {
     for (std::size_t i = 1; i < kRowsPerRead; ++i) {
         marks += ",?";
     }
-    return "SELECT rowid" + names + " FROM " + quoteIdentifier(state.table) + " WHERE rowid IN (" + marks +
-           ")";
+    return "SELECT rowid" + names + " FROM " + quoteIdentifier(definition.table) + " WHERE rowid IN (" +
+           marks + ")";
+}
+
+// Read by key, the rows are still selected and ordered by the set's SELECT, which then carries only keys.
+void readByKeys(SetDefinition& definition) {
+    definition.valuesSql = valuesByKeySql(definition);
+    if (!definition.valuesSql.empty()) {
+        definition.rowsSql = "SELECT " + std::string(kKeyColumn) + " FROM (" + definition.rowsSql + ")";
+    }
+}
+
+void prepareNewRows(SetDefinition& definition) {
+    std::string names;
+    std::string marks;
+    for (std::size_t c = 0; c < definition.columns.size(); ++c) {
+        const SetColumn& column = definition.columns[c];
+        definition.newRow.push_back(newRowValue(column.field));
+        if (!column.field.isAutoNumber()) {
+            names += (names.empty() ? "" : ", ") + quoteIdentifier(column.storedName);
+            marks += marks.empty() ? "?" : ", ?";
+            definition.insertColumns.push_back(c);
+        }
+    }
+    definition.insertSql = insertSql(definition.table, names, marks);
+}
+
+std::shared_ptr<const SetDefinition> definitionOf(Connection& connection, const std::string& source) {
+    KeptDefinitions& kept = connection.keptDefinitions();
+    if (auto known = kept.setDefinition(source)) {
+        return known;
+    }
+    auto definition =
+        std::make_shared<SetDefinition>(isSelectText(source) ? defineFromSelect(connection, kept, source)
+                                                             : defineFromTable(connection, kept, source));
+    readByKeys(*definition);
+    if (!definition->table.empty()) {
+        prepareNewRows(*definition);
+    }
+    kept.keepSetDefinition(source, definition);
+    return definition;
 }
 
 std::vector<runtime::Variant> readValues(const Statement& query, const RecordsetState& state, int offset) {
@@ -205,22 +234,18 @@ std::vector<runtime::Variant> readValues(const Statement& query, const Recordset
 }
 
 void readRows(Connection& connection, RecordsetState& state) {
-    state.valuesSql = valuesByKeySql(state);
-    const bool byKey = !state.valuesSql.empty();
-    // Read by key, the rows are still selected and ordered by the set's SELECT, which then carries only keys.
-    Statement query(
-        connection.handle(),
-        byKey ? "SELECT " + std::string(kKeyColumn) + " FROM (" + state.selectSql + ")" : state.selectSql);
+    const bool byKey = !state.definition->valuesSql.empty();
+    StatementLease query = connection.cached(state.definition->rowsSql);
     for (std::size_t i = 0; i < state.parameters.size(); ++i) {
-        bindStored(query, static_cast<int>(i + 1), state.parameters[i]);
+        bindStored(*query, static_cast<int>(i + 1), state.parameters[i]);
     }
     const int offset = state.isUpdatable() ? 1 : 0;
     state.rows.clear();
-    while (query.step()) {
+    while (query->step()) {
         Row row;
-        row.rowid = offset == 1 ? query.integer(0) : 0;
+        row.rowid = offset == 1 ? query->integer(0) : 0;
         if (!byKey) {
-            row.values = readValues(query, state, offset);
+            row.values = readValues(*query, state, offset);
         }
         state.rows.push_back(std::move(row));
     }
@@ -229,38 +254,20 @@ void readRows(Connection& connection, RecordsetState& state) {
 
 // Reads the values of the rows from `first` on that were not read yet, up to one batch.
 void readBatch(RecordsetState& state, std::size_t first) {
-    Statement& query = state.use().cached(state.valuesSql);
-    ResetOnExit reset(query);
+    StatementLease query = state.use().cached(state.definition->valuesSql);
     std::map<std::int64_t, std::size_t> wanted;
     for (std::size_t i = first; i < state.rows.size() && wanted.size() < kRowsPerRead; ++i) {
         if (state.rows[i].values.empty()) {
-            query.bindInteger(static_cast<int>(wanted.size()) + 1, state.rows[i].rowid);
+            query->bindInteger(static_cast<int>(wanted.size()) + 1, state.rows[i].rowid);
             wanted.emplace(state.rows[i].rowid, i);
         }
     }
-    while (query.step()) {
-        const auto found = wanted.find(query.integer(0));
+    while (query->step()) {
+        const auto found = wanted.find(query->integer(0));
         if (found != wanted.end()) {
-            state.rows[found->second].values = readValues(query, state, 1);
+            state.rows[found->second].values = readValues(*query, state, 1);
         }
     }
-}
-
-void prepareNewRows(RecordsetState& state) {
-    state.newRow.clear();
-    state.insertColumns.clear();
-    std::string names;
-    std::string marks;
-    for (std::size_t c = 0; c < state.columns.size(); ++c) {
-        const SetColumn& column = state.columns[c];
-        state.newRow.push_back(newRowValue(column.field));
-        if (!column.field.isAutoNumber()) {
-            names += (names.empty() ? "" : ", ") + quoteIdentifier(column.storedName);
-            marks += marks.empty() ? "?" : ", ?";
-            state.insertColumns.push_back(c);
-        }
-    }
-    state.insertSql = insertSql(state.table, names, marks);
 }
 
 }  // namespace
@@ -280,15 +287,10 @@ bool isSelectText(std::string_view source) {
 
 void loadRecordset(RecordsetState& state) {
     Connection& connection = state.use();
-    if (isSelectText(state.source)) {
-        defineFromSelect(connection, state);
-    } else {
-        defineFromTable(connection, state);
-    }
+    ReadTogether read(connection);
+    state.definition = definitionOf(connection, state.source);
+    state.columns = state.definition->columns;
     readRows(connection, state);
-    if (state.isUpdatable()) {
-        prepareNewRows(state);
-    }
     state.position = 0;
     state.onDeletedRow = false;
     state.noMatch = false;
@@ -299,7 +301,7 @@ void loadRecordset(RecordsetState& state) {
 
 std::vector<runtime::Variant>& rowValues(RecordsetState& state, long index) {
     Row& row = state.rows[static_cast<std::size_t>(index)];
-    if (row.values.empty() && !state.valuesSql.empty()) {
+    if (row.values.empty() && !state.definition->valuesSql.empty()) {
         readBatch(state, static_cast<std::size_t>(index));
         if (row.values.empty()) {
             runtime::raise(runtime::err::RecordDeleted);

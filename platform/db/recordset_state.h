@@ -28,25 +28,33 @@ struct Row {
     std::vector<runtime::Variant> values;  // empty until the row is first visited, in a set read by keys
 };
 
+// What a record set's source defines, worked out when a source is first opened and kept by the connection
+// for the next open of the same text (until the file's tables change).
+struct SetDefinition {
+    // The one table whose rows the set can change; empty for a read-only set.
+    std::string table;
+    std::vector<SetColumn> columns;
+    // The SELECT run on opening, whose '?'s take the set's parameters: the rows with every value, or only
+    // their keys for a set read by keys. For an updatable set its first column is the rowid.
+    std::string rowsSql;
+    // The SELECT of a batch of rows' values by their keys; empty when every value is read on opening.
+    std::string valuesSql;
+    // What AddNew starts from, and the INSERT of a new row whose AutoNumber the database gives.
+    std::vector<runtime::Variant> newRow;
+    std::string insertSql;
+    std::vector<std::size_t> insertColumns;
+};
+
 struct RecordsetState {
     std::shared_ptr<Connection> connection;
     // What the set was opened on, for Requery.
     std::string source;
     std::vector<runtime::Variant> parameters;
 
-    // The one table whose rows the set can change; empty for a read-only set.
-    std::string table;
-    // The SQLite SELECT that reads the rows; for an updatable set its first column is the rowid.
-    std::string selectSql;
+    std::shared_ptr<const SetDefinition> definition;
+    // The definition's columns, a computed column typed by what it holds in this set's rows.
     std::vector<SetColumn> columns;
     std::vector<Row> rows;
-    // The SELECT of a batch of rows' values by their keys; empty when every value was read on opening.
-    std::string valuesSql;
-    // What AddNew starts from, and the INSERT of a new row whose AutoNumber the database gives: both follow
-    // from the columns, so they are worked out once per load.
-    std::vector<runtime::Variant> newRow;
-    std::string insertSql;
-    std::vector<std::size_t> insertColumns;
 
     // Index of the current row: -1 before the first, rows.size() after the last.
     long position = 0;
@@ -60,7 +68,8 @@ struct RecordsetState {
 
     bool closed = false;
 
-    bool isUpdatable() const { return !table.empty(); }
+    bool isUpdatable() const { return definition != nullptr && !definition->table.empty(); }
+    const std::string& table() const { return definition->table; }
     bool hasCurrentRow() const {
         return !onDeletedRow && position >= 0 && position < static_cast<long>(rows.size());
     }

@@ -2,8 +2,10 @@
 // One prepared SQLite statement: binding, stepping and reading columns, with failures raised as numbered
 // errors.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -42,16 +44,26 @@ class Statement {
     sqlite3_stmt* statement_ = nullptr;
 };
 
-// Resets a statement when the scope ends, so a cached statement never holds a read open.
-class ResetOnExit {
+// A statement a connection keeps, taken for one use: it is reset and its bindings cleared when the use ends,
+// so a kept statement never holds a read open and never carries one use's values into the next.
+class StatementLease {
   public:
-    explicit ResetOnExit(Statement& statement) : statement_(statement) {}
-    ~ResetOnExit() { statement_.reset(); }
-    ResetOnExit(const ResetOnExit&) = delete;
-    ResetOnExit& operator=(const ResetOnExit&) = delete;
+    explicit StatementLease(std::shared_ptr<Statement> statement) : statement_(std::move(statement)) {}
+    ~StatementLease() {
+        if (statement_ != nullptr) {
+            statement_->reset();
+        }
+    }
+    StatementLease(StatementLease&&) noexcept = default;
+    StatementLease& operator=(StatementLease&&) = delete;
+    StatementLease(const StatementLease&) = delete;
+    StatementLease& operator=(const StatementLease&) = delete;
+
+    Statement& operator*() const { return *statement_; }
+    Statement* operator->() const { return statement_.get(); }
 
   private:
-    Statement& statement_;
+    std::shared_ptr<Statement> statement_;
 };
 
 // Runs SQL text without results (several statements allowed).

@@ -35,7 +35,7 @@ const Item& itemNamed(const Item* item) {
 
 void detail::TableDefState::reload() {
     if (connection != nullptr) {
-        layout = readLayout(*connection, "main", layout.name);
+        layout = *connection->keptDefinitions().layout(layout.name);
     }
 }
 
@@ -255,13 +255,14 @@ TableDef TableDefCollection::operator()(int index) const {
 }
 
 TableDef TableDefCollection::operator()(std::string_view name) const {
+    detail::ReadTogether read(*connection_);
     auto stored = detail::findTable(*connection_, "main", detail::unbracketed(name));
     if (!stored) {
         runtime::raise(runtime::err::ItemNotFound);
     }
     auto state = std::make_shared<TableDefState>();
     state->connection = connection_;
-    state->layout = detail::readLayout(*connection_, "main", *stored);
+    state->layout = *connection_->keptDefinitions().layout(*stored);
     return TableDef(state);
 }
 

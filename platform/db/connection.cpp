@@ -233,21 +233,22 @@ void Connection::run(const std::string& sql) {
 std::shared_ptr<const TranslatedStatement> Connection::translated(std::string_view dialectSql) {
     std::shared_ptr<const TranslatedStatement> kept = translations_.find(dialectSql);
     if (kept == nullptr) {
-        kept = std::make_shared<const TranslatedStatement>(translateStatement(dialectSql));
+        kept = std::make_shared<const TranslatedStatement>(translateBindingNumbers(dialectSql));
         translations_.store(dialectSql, kept);
     }
     return kept;
 }
 
+// One of the file's version numbers, read through a kept statement (the pragma's own statement: its
+// table-valued form would prepare it anew on every read).
+std::int64_t Connection::version(const std::string& pragma) {
+    StatementLease read = cached(pragma);
+    read->step();
+    return read->integer(0);
+}
+
 KeptDefinitions& Connection::keptDefinitions() {
-    FileVersions now;
-    {
-        StatementLease versions = cached(
-            "SELECT s.schema_version, d.data_version FROM main.pragma_schema_version AS s,"
-            " main.pragma_data_version AS d");
-        versions->step();
-        now = {versions->integer(0), versions->integer(1)};
-    }
+    const FileVersions now{version("PRAGMA main.schema_version"), version("PRAGMA main.data_version")};
     if (now != versions_) {
         if (now.schema != versions_.schema) {
             statements_.clear();

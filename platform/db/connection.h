@@ -91,6 +91,7 @@ class Connection {
     bool isStillTheFileAtItsPath() const;
     void commitOrRollback();
     void finalizeKept();
+    std::int64_t version(const std::string& pragma);
 
     // What schema_version and data_version said when the kept definitions were last found current.
     struct FileVersions {

@@ -7,9 +7,12 @@
 // passes through here once. The translator is also the last guard of what reaches SQLite: one statement only,
 // quoted text is never read as SQL, and anything it does not understand is a syntax error rather than a
 // guess.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/runtime/variant.h"
 
 struct sqlite3;
 
@@ -58,12 +61,29 @@ struct TranslatedStatement {
     // The SELECT list as written, translated: {"[Scout - Personal].[Troop]", ...}, {"*"} or
     // {"[Permission].*"}.
     std::vector<std::string> selectColumns;
+    // The numbers translateBindingNumbers took out of the text, each with the place of its ? among all the
+    // ?s of the SQLite text (counted from 0, in order).
+    struct BoundNumber {
+        std::size_t position = 0;
+        int value = 0;
+    };
+    std::vector<BoundNumber> boundNumbers;
 };
 
 // Translates one statement. A ? stands for a value the caller binds; the rewrite keeps the ?s in their order.
 // Raises runtime::RuntimeError 3075 for an unterminated literal or bracket, a bad #date# or anything that
 // does not parse, and 3142 for text after a ';'.
 TranslatedStatement translateStatement(std::string_view dialectSql);
+
+// The same, with each whole number compared with a column ("ID=5", "[Scout - Personal].ID = 12", "Type<>3")
+// written as a ? and kept in boundNumbers: the texts the windows build for one row after another ("... WHERE
+// ID=5", "... WHERE ID=6") then translate to one SQLite text, prepared once. A bound number compares exactly
+// as the literal would (neither has an affinity or a collation of its own).
+TranslatedStatement translateBindingNumbers(std::string_view dialectSql);
+
+// The values of the statement's ?s in order: the caller's for its own ?s, the bound numbers in their places.
+std::vector<runtime::Variant> withBoundNumbers(const TranslatedStatement& statement,
+                                               const std::vector<runtime::Variant>& parameters);
 
 // Translates a find criterion ("Name = 'Troop 12'", "caldate = #3/5/2026#") into the SQLite text of a WHERE
 // condition. A criterion takes no ? (nothing binds it). Raises runtime::RuntimeError 3077 for a criterion

@@ -24,6 +24,8 @@ constexpr std::array kYesWords = {"TRUE", "YES", "ON"};
 constexpr std::array kNoWords = {"FALSE", "NO", "OFF"};
 constexpr std::array kAggregateFunctions = {"SUM", "COUNT", "AVG", "MIN", "MAX"};
 constexpr std::array<std::string_view, 6> kComparisons = {"=", "<>", "<", ">", "<=", ">="};
+// A bound number is a Long: nine digits always fit.
+constexpr std::size_t kMaxBoundDigits = 9;
 
 template <std::size_t N>
 bool isOneOf(const Token& token, const std::array<const char*, N>& words) {
@@ -79,6 +81,9 @@ Expression Parser::comparison() {
     if (next.kind == TokenKind::Symbol &&
         std::find(kComparisons.begin(), kComparisons.end(), next.text) != kComparisons.end()) {
         const std::string op = take().text;
+        if (left.column && bindsNextNumber()) {
+            return {left.sql + " " + op + " " + boundNumber()};
+        }
         return {left.sql + " " + op + " " + concatenation().sql};
     }
     if (acceptWord("IS")) {
@@ -98,6 +103,18 @@ Expression Parser::comparison() {
         return {left.sql + (negated ? " NOT IN " : " IN ") + inList()};
     }
     return left;
+}
+
+bool Parser::bindsNextNumber() const {
+    const Token& number = peek();
+    return bindNumbers_ && number.kind == TokenKind::Number && number.text.size() <= kMaxBoundDigits &&
+           std::all_of(number.text.begin(), number.text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+           !peek(1).isSymbol("&");
+}
+
+std::string Parser::boundNumber() {
+    boundNumbers_.push_back({placeholders_++, std::stoi(take().text)});
+    return "?";
 }
 
 Expression Parser::concatenation() {
@@ -140,6 +157,7 @@ Expression Parser::primary() {
                 return parenthesised();
             }
             if (token.isSymbol("?") && placeholdersAllowed_) {
+                ++placeholders_;
                 return {take().text, true};  // bound in order of appearance: the rewrite keeps that order
             }
             break;
@@ -216,7 +234,7 @@ Expression Parser::qualifiedName() {
         take();
         sql += "." + namePart();
     }
-    return {sql, true};
+    return {sql, true, true};
 }
 
 bool Parser::atName(std::size_t ahead) const {

@@ -15,6 +15,7 @@ namespace db::dialect {
 struct Expression {
     std::string sql;
     bool atomic = false;
+    bool column = false;  // a column name, qualified or not
 };
 
 // A SELECT as read, each part already in SQLite text.
@@ -33,7 +34,10 @@ struct SelectQuery {
 
 class Parser {
   public:
-    explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+    // Whether a whole number compared with a column is written into the SQLite text or bound.
+    enum class Numbers { Written, Bound };
+    explicit Parser(std::vector<Token> tokens, Numbers numbers = Numbers::Written)
+        : tokens_(std::move(tokens)), bindNumbers_(numbers == Numbers::Bound) {}
 
     TranslatedStatement statement();
     std::string condition();
@@ -72,6 +76,9 @@ class Parser {
     Expression conjunction();
     Expression negation();
     Expression comparison();
+    // After a comparison operator: the number that follows as a ?, when it is a whole number compared alone.
+    bool bindsNextNumber() const;
+    std::string boundNumber();
     Expression concatenation();
     Expression signedTerm();
     Expression primary();
@@ -100,6 +107,9 @@ class Parser {
     int depth_ = 0;
     bool sawAggregate_ = false;        // the SELECT being read calls an aggregate function
     bool placeholdersAllowed_ = true;  // a statement takes ? for bound values, a find criterion does not
+    bool bindNumbers_ = false;
+    std::size_t placeholders_ = 0;  // the ?s written so far, the caller's and the bound numbers'
+    std::vector<TranslatedStatement::BoundNumber> boundNumbers_;
 };
 
 // "a, b, c".

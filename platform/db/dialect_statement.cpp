@@ -34,6 +34,7 @@ TranslatedStatement Parser::statement() {
         fail();
     }
     expectEnd();
+    translated.boundNumbers = std::move(boundNumbers_);
     return translated;
 }
 

@@ -198,24 +198,25 @@ long executeStatement(Connection& connection, std::string_view sql, const Parame
                       int options) {
     const std::shared_ptr<const TranslatedStatement> translated = connection.translated(sql);
     const TranslatedStatement& statement = *translated;
+    const Parameters values = withBoundNumbers(statement, parameters);
     const bool failOnError = (options & FailOnError) != 0;
     switch (statement.kind) {
         case StatementKind::Select:
             runtime::raise(runtime::err::CannotExecuteSelect);
         case StatementKind::InsertSelect:
             return onTargetFile(connection, statement, [&](std::string_view schema) {
-                return insertSelect(connection, schema, statement, parameters, failOnError);
+                return insertSelect(connection, schema, statement, values, failOnError);
             });
         case StatementKind::MakeTable:
             return onTargetFile(connection, statement, [&](std::string_view schema) {
-                return makeTable(connection, schema, statement, parameters);
+                return makeTable(connection, schema, statement, values);
             });
         case StatementKind::DropTable:
             return onTargetFile(connection, statement, [&](std::string_view schema) {
                 return dropNamedTable(connection, schema, statement);
             });
         default:
-            return plainStatement(connection, statement, parameters, failOnError);
+            return plainStatement(connection, statement, values, failOnError);
     }
 }
 

@@ -118,21 +118,17 @@ bool prepares(Connection& connection, const std::string& sql) {
     }
 }
 
-SetDefinition defineFromSelect(Connection& connection, KeptDefinitions& kept, const std::string& source) {
-    const std::shared_ptr<const TranslatedStatement> statement = connection.translated(source);
-    if (statement->kind != StatementKind::Select) {
-        runtime::raise(runtime::err::InvalidOperation);
-    }
-    const std::vector<ColumnOrigin> origins =
-        columnOrigins(Statement(connection.handle(), statement->sqlite));
+SetDefinition defineFromSelect(Connection& connection, KeptDefinitions& kept,
+                               const TranslatedStatement& statement) {
+    const std::vector<ColumnOrigin> origins = columnOrigins(Statement(connection.handle(), statement.sqlite));
     SetDefinition definition;
     for (const ColumnOrigin& origin : origins) {
         definition.columns.push_back(columnFor(kept, origin));
     }
     definition.table = changeableTable(origins);
-    definition.rowsSql = statement->sqlite;
+    definition.rowsSql = statement.sqlite;
     if (!definition.table.empty()) {
-        const std::string withRowid = selectWithRowid(statement->sqlite, definition.table);
+        const std::string withRowid = selectWithRowid(statement.sqlite, definition.table);
         if (!withRowid.empty() && prepares(connection, withRowid)) {
             definition.rowsSql = withRowid;
         } else {
@@ -163,8 +159,9 @@ constexpr std::size_t kRowsPerRead = 64;
 // A set of a few columns reads them all at once: for it, reading by key would cost more than the values.
 constexpr std::size_t kFewColumns = 16;
 
-// A wide set whose columns are all stored columns of its table reads its values by key.
-std::string valuesByKeySql(const SetDefinition& definition) {
+// A wide set whose columns are all stored columns of its table reads its values by key: "SELECT rowid, <its
+// columns> FROM <table>", or "" for a set that reads its values on opening.
+std::string byKeySelect(const SetDefinition& definition) {
     if (definition.table.empty() || definition.columns.size() <= kFewColumns) {
         return {};
     }
@@ -175,20 +172,22 @@ std::string valuesByKeySql(const SetDefinition& definition) {
         }
         names += ", " + quoteIdentifier(column.storedName);
     }
-    std::string marks = "?";
-    for (std::size_t i = 1; i < kRowsPerRead; ++i) {
-        marks += ",?";
-    }
-    return "SELECT rowid" + names + " FROM " + quoteIdentifier(definition.table) + " WHERE rowid IN (" +
-           marks + ")";
+    return "SELECT rowid" + names + " FROM " + quoteIdentifier(definition.table);
 }
 
 // Read by key, the rows are still selected and ordered by the set's SELECT, which then carries only keys.
 void readByKeys(SetDefinition& definition) {
-    definition.valuesSql = valuesByKeySql(definition);
-    if (!definition.valuesSql.empty()) {
-        definition.rowsSql = "SELECT " + std::string(kKeyColumn) + " FROM (" + definition.rowsSql + ")";
+    const std::string select = byKeySelect(definition);
+    if (select.empty()) {
+        return;
     }
+    std::string marks = "?";
+    for (std::size_t i = 1; i < kRowsPerRead; ++i) {
+        marks += ",?";
+    }
+    definition.valuesSql = select + " WHERE rowid IN (" + marks + ")";
+    definition.valueSql = select + " WHERE rowid = ?";
+    definition.rowsSql = "SELECT " + std::string(kKeyColumn) + " FROM (" + definition.rowsSql + ")";
 }
 
 void prepareNewRows(SetDefinition& definition) {
@@ -206,18 +205,36 @@ void prepareNewRows(SetDefinition& definition) {
     definition.insertSql = insertSql(definition.table, names, marks);
 }
 
-std::shared_ptr<const SetDefinition> definitionOf(Connection& connection, const std::string& source) {
-    KeptDefinitions& kept = connection.keptDefinitions();
+void complete(SetDefinition& definition) {
+    readByKeys(definition);
+    if (!definition.table.empty()) {
+        prepareNewRows(definition);
+    }
+}
+
+// A SELECT's definition is kept under its SQLite text, which is the same for the texts that differ only in
+// the numbers the translation binds; a table's under its name as given.
+std::shared_ptr<const SetDefinition> selectDefinition(Connection& connection, KeptDefinitions& kept,
+                                                      const TranslatedStatement& statement) {
+    if (statement.kind != StatementKind::Select) {
+        runtime::raise(runtime::err::InvalidOperation);
+    }
+    if (auto known = kept.setDefinition(statement.sqlite)) {
+        return known;
+    }
+    auto definition = std::make_shared<SetDefinition>(defineFromSelect(connection, kept, statement));
+    complete(*definition);
+    kept.keepSetDefinition(statement.sqlite, definition);
+    return definition;
+}
+
+std::shared_ptr<const SetDefinition> tableDefinition(Connection& connection, KeptDefinitions& kept,
+                                                     const std::string& source) {
     if (auto known = kept.setDefinition(source)) {
         return known;
     }
-    auto definition =
-        std::make_shared<SetDefinition>(isSelectText(source) ? defineFromSelect(connection, kept, source)
-                                                             : defineFromTable(connection, kept, source));
-    readByKeys(*definition);
-    if (!definition->table.empty()) {
-        prepareNewRows(*definition);
-    }
+    auto definition = std::make_shared<SetDefinition>(defineFromTable(connection, kept, source));
+    complete(*definition);
     kept.keepSetDefinition(source, definition);
     return definition;
 }
@@ -233,11 +250,12 @@ std::vector<runtime::Variant> readValues(const Statement& query, const Recordset
     return values;
 }
 
-void readRows(Connection& connection, RecordsetState& state) {
+void readRows(Connection& connection, RecordsetState& state,
+              const std::vector<runtime::Variant>& parameters) {
     const bool byKey = !state.definition->valuesSql.empty();
     StatementLease query = connection.cached(state.definition->rowsSql);
-    for (std::size_t i = 0; i < state.parameters.size(); ++i) {
-        bindStored(*query, static_cast<int>(i + 1), state.parameters[i]);
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        bindStored(*query, static_cast<int>(i + 1), parameters[i]);
     }
     const int offset = state.isUpdatable() ? 1 : 0;
     state.rows.clear();
@@ -254,13 +272,18 @@ void readRows(Connection& connection, RecordsetState& state) {
 
 // Reads the values of the rows from `first` on that were not read yet, up to one batch.
 void readBatch(RecordsetState& state, std::size_t first) {
-    StatementLease query = state.use().cached(state.definition->valuesSql);
     std::map<std::int64_t, std::size_t> wanted;
     for (std::size_t i = first; i < state.rows.size() && wanted.size() < kRowsPerRead; ++i) {
         if (state.rows[i].values.empty()) {
-            query->bindInteger(static_cast<int>(wanted.size()) + 1, state.rows[i].rowid);
             wanted.emplace(state.rows[i].rowid, i);
         }
+    }
+    // A row alone (the one person a set was opened on) is read by its key: a list of keys costs more.
+    StatementLease query =
+        state.use().cached(wanted.size() == 1 ? state.definition->valueSql : state.definition->valuesSql);
+    int mark = 0;
+    for (const auto& [rowid, index] : wanted) {
+        query->bindInteger(++mark, rowid);
     }
     while (query->step()) {
         const auto found = wanted.find(query->integer(0));
@@ -288,9 +311,17 @@ bool isSelectText(std::string_view source) {
 void loadRecordset(RecordsetState& state) {
     Connection& connection = state.use();
     ReadTogether read(connection);
-    state.definition = definitionOf(connection, state.source);
-    state.columns = state.definition->columns;
-    readRows(connection, state);
+    KeptDefinitions& kept = connection.keptDefinitions();
+    if (isSelectText(state.source)) {
+        const std::shared_ptr<const TranslatedStatement> statement = connection.translated(state.source);
+        state.definition = selectDefinition(connection, kept, *statement);
+        state.columns = state.definition->columns;
+        readRows(connection, state, withBoundNumbers(*statement, state.parameters));
+    } else {
+        state.definition = tableDefinition(connection, kept, state.source);
+        state.columns = state.definition->columns;
+        readRows(connection, state, state.parameters);
+    }
     state.position = 0;
     state.onDeletedRow = false;
     state.noMatch = false;

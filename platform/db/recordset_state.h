@@ -37,8 +37,10 @@ struct SetDefinition {
     // The SELECT run on opening, whose '?'s take the set's parameters: the rows with every value, or only
     // their keys for a set read by keys. For an updatable set its first column is the rowid.
     std::string rowsSql;
-    // The SELECT of a batch of rows' values by their keys; empty when every value is read on opening.
+    // The SELECT of a batch of rows' values by their keys, and of one row's by its key; empty when every
+    // value is read on opening.
     std::string valuesSql;
+    std::string valueSql;
     // What AddNew starts from, and the INSERT of a new row whose AutoNumber the database gives.
     std::vector<runtime::Variant> newRow;
     std::string insertSql;

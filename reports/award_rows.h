@@ -4,11 +4,16 @@
 // requirements she has dated. The fills differ only in the choices below.
 //
 //     AwardRows rows({.allKinds = true, .comments = AwardComments::CatalogueKinds});  // empties the table
-//     rows.addScout(AwardKind::Bridge, 31, "Adams, Jo");
+//     rows.addScouts(AwardKind::Bridge, SelectedPeople(lstNames));
+#include <map>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "advancement/award_kind.h"
 #include "platform/db/database.h"
+#include "reports/rows_by_person.h"
+#include "reports/selected_people.h"
 
 namespace quill {
 
@@ -32,18 +37,24 @@ class AwardRows {
     // Opens QUILRY.MDB and empties rptAwards.
     explicit AwardRows(AwardRowsStyle style);
 
-    // Adds the scout's rows of one kind, in the order the database returns them.
-    void addScout(AwardKind kind, long id, const std::string& name);
+    // Adds the rows of one kind, scout by scout in the order given, each scout's awards in the order the
+    // database keeps them. The award and requirement rows are read a batch of scouts at a time.
+    void addScouts(AwardKind kind, std::span<const ListedPerson> scouts);
 
   private:
-    void addBridges(long id, const std::string& name);
-    void write(AwardKind kind, long id, const std::string& name, const std::string& reqs,
-               const std::string& award, const runtime::Variant& date, const runtime::Variant& status);
+    void addBatch(AwardKind kind, std::span<const ListedPerson> batch);
+    void addAwards(AwardKind kind, const ListedPerson& scout, const RowsByPerson& awards,
+                   const RowsByPerson& requirements);
+    void addBridges(const ListedPerson& scout, const RowsByPerson& bridges, const RowsByPerson& requirements);
+    std::optional<int> catalogueId(AwardKind kind, const std::string& award);
+    void write(AwardKind kind, const ListedPerson& scout, const std::string& reqs, const std::string& award,
+               const runtime::Variant& date, const runtime::Variant& status);
     bool commentsWritten(AwardKind kind, const std::string& comments) const;
 
     AwardRowsStyle style_;
     db::Database database_;
     db::Recordset rows_;
+    std::map<std::pair<AwardKind, std::string>, std::optional<int>> catalogueIds_;  // by the award's name
 };
 
 }  // namespace quill

@@ -1,6 +1,9 @@
 #include "reports/frmPermSlipChoice.h"
 
+#include <iterator>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/db/database.h"
 #include "platform/forms/forms_registry.h"
@@ -10,6 +13,8 @@
 #include "platform/runtime/format.h"
 #include "reports/frmReports.h"
 #include "reports/permission_slips.h"
+#include "reports/rows_by_person.h"
+#include "reports/selected_people.h"
 #include "shell/error_encountered.h"
 #include "shell/list_entry.h"
 #include "shell/report_run.h"
@@ -108,30 +113,30 @@ void frmPermSlipChoice::CreatePermissionQuery() {
     const long slipId = IdNumberFromEntry(chosenEntry(lstNames));
     db::Recordset slip =
         database.OpenRecordset("Select * From Permission WHERE ID=" + std::to_string(slipId));
-    const forms::ListBox& scouts = forms::Forms::Get<frmReports>().lstNames;
+    const std::vector<ListedPerson> scouts = SelectedPeople(forms::Forms::Get<frmReports>().lstNames);
     db::Recordset printed = database.OpenRecordset("rptPermission");
-    for (int i = 0; i < scouts.ListCount(); ++i) {
-        if (!scouts.Selected(i)) {
-            continue;
+    for (const std::span<const ListedPerson> batch : InBatches(scouts)) {
+        const RowsByPerson people(
+            database,
+            {.table = "Scout - Personal", .columns = {std::begin(kScoutColumns), std::end(kScoutColumns)}},
+            batch);
+        for (const ListedPerson& scout : batch) {
+            const PersonRow& person = people.rowOf(scout.id);
+            printed.AddNew();
+            for (const char* column : kSlipColumns) {
+                printed.Fields(column).setValue(slip.Fields(column).Value());
+            }
+            printed.Fields("Cost").setValue(slipCost(slip.Fields("Cost").Value()));
+            for (const char* column : kSlipColumnsAfterCost) {
+                printed.Fields(column).setValue(slip.Fields(column).Value());
+            }
+            printed.Fields("ID").setValue(scout.id);
+            printed.Fields("Name").setValue(scout.name);
+            for (std::size_t c = 0; c < person.size(); ++c) {
+                printed.Fields(kScoutColumns[c]).setValue(person[c]);
+            }
+            printed.Update();
         }
-        const long scoutId = IdNumberFromEntry(scouts.List(i));
-        db::Recordset scout =
-            database.OpenRecordset("Select * From [Scout - Personal] WHERE ID=" + std::to_string(scoutId));
-        printed.AddNew();
-        for (const char* column : kSlipColumns) {
-            printed.Fields(column).setValue(slip.Fields(column).Value());
-        }
-        printed.Fields("Cost").setValue(slipCost(slip.Fields("Cost").Value()));
-        for (const char* column : kSlipColumnsAfterCost) {
-            printed.Fields(column).setValue(slip.Fields(column).Value());
-        }
-        printed.Fields("ID").setValue(scoutId);
-        printed.Fields("Name").setValue(NameFromEntry(scouts.List(i)));
-        for (const char* column : kScoutColumns) {
-            printed.Fields(column).setValue(scout.Fields(column).Value());
-        }
-        printed.Update();
-        scout.Close();
     }
     printed.Close();
     slip.Close();

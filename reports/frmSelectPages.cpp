@@ -1,10 +1,12 @@
 #include "reports/frmSelectPages.h"
 
+#include <vector>
+
 #include "advancement/award_kind.h"
 #include "platform/forms/forms_registry.h"
 #include "reports/award_rows.h"
 #include "reports/frmReports.h"
-#include "shell/list_entry.h"
+#include "reports/selected_people.h"
 #include "shell/shared_state.h"
 
 namespace quill {
@@ -67,19 +69,14 @@ void frmSelectPages::CreateSectionAwardsQuery(bool bridges, bool tryIts, bool ba
     if (reports == nullptr) {
         return;
     }
+    const std::vector<ListedPerson> scouts = SelectedPeople(reports->lstNames);
     const std::pair<AwardKind, bool> kinds[] = {{AwardKind::Bridge, bridges},
                                                 {AwardKind::TryIt, tryIts},
                                                 {AwardKind::Badge, badges},
                                                 {AwardKind::Patch, patches}};
     for (const auto& [kind, chosenKind] : kinds) {
-        if (!chosenKind) {
-            continue;
-        }
-        for (int i = 0; i < reports->lstNames.ListCount(); ++i) {
-            if (reports->lstNames.Selected(i)) {
-                const std::string& entry = reports->lstNames.List(i);
-                rows.addScout(kind, IdNumberFromEntry(entry), NameFromEntry(entry));
-            }
+        if (chosenKind) {
+            rows.addScouts(kind, scouts);
         }
     }
 }

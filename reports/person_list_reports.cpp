@@ -1,13 +1,15 @@
 // The person lists of the report window (scouts and adults): birthday lists, e-mail lists, address labels,
 // phone and address lists, the vehicle list and the scout rosters, with the two work-table fills of the
 // rosters and the e-mail lists.
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/db/database.h"
 #include "platform/forms/msgbox.h"
 #include "reports/frmReports.h"
-#include "shell/list_entry.h"
+#include "reports/rows_by_person.h"
+#include "reports/selected_people.h"
 #include "shell/shared_state.h"
 
 namespace quill {
@@ -159,35 +161,36 @@ void frmReports::RosterByTroop_Click() {
 }
 
 // One row per selected scout, in list order: name, patrol (Reqs), troop (Status), the open position with the
-// latest start (AwardName, " " when none) and the home phone (Type).
+// latest start (AwardName, " " when none) and the home phone (Type). The people and their open positions are
+// read a batch of scouts at a time.
 void frmReports::CreateRosterQuery() {
     SelectionFormula.clear();
     db::Database database = db::OpenDatabase("QUILRY.MDB");
     database.Execute("Delete * from [rptAwards]");
     db::Recordset roster = database.OpenRecordset("rptAwards");
-    for (int i = 0; i < lstNames.ListCount(); ++i) {
-        if (!lstNames.Selected(i)) {
-            continue;
+    const std::vector<ListedPerson> scouts = SelectedPeople(lstNames);
+    for (const std::span<const ListedPerson> batch : InBatches(scouts)) {
+        const RowsByPerson openPositions(database,
+                                         {.table = "Scout - Positions",
+                                          .columns = {"Name"},
+                                          .condition = "IsNull(DateTo)",
+                                          .order = "DateFrom"},
+                                         batch);
+        const RowsByPerson people(
+            database, {.table = "Scout - Personal", .columns = {"Patrol", "Troop", "HomePhone"}}, batch);
+        for (const ListedPerson& scout : batch) {
+            const std::vector<PersonRow>& positions = openPositions.of(scout.id);
+            const std::string position = positions.empty() ? " " : positions.back()[0].toText();
+            const PersonRow& person = people.rowOf(scout.id);
+            roster.AddNew();
+            roster.Fields("ID").setValue(scout.id);
+            roster.Fields("FullName").setValue(scout.name);
+            roster.Fields("Reqs").setValue(person[0]);
+            roster.Fields("Status").setValue(person[1]);
+            roster.Fields("AwardName").setValue(position);
+            roster.Fields("Type").setValue(person[2]);
+            roster.Update();
         }
-        const long id = IdNumberFromEntry(lstNames.List(i));
-        std::string position = " ";
-        db::Recordset positions =
-            database.OpenRecordset("Select * From [Scout - Positions] WHERE ID=" + std::to_string(id) +
-                                   "  AND IsNull(DateTo) ORDER BY DateFrom");
-        if (!(positions.isBOF() && positions.isEOF())) {
-            positions.MoveLast();
-            position = positions.Fields("Name").text();
-        }
-        db::Recordset scout =
-            database.OpenRecordset("Select * From [Scout - Personal] WHERE ID=" + std::to_string(id));
-        roster.AddNew();
-        roster.Fields("ID").setValue(id);
-        roster.Fields("FullName").setValue(NameFromEntry(lstNames.List(i)));
-        roster.Fields("Reqs").setValue(scout.Fields("Patrol").Value());
-        roster.Fields("Status").setValue(scout.Fields("Troop").Value());
-        roster.Fields("AwardName").setValue(position);
-        roster.Fields("Type").setValue(scout.Fields("HomePhone").Value());
-        roster.Update();
     }
 }
 
@@ -198,19 +201,18 @@ void frmReports::CreateEmailQuery() {
     database.Execute("Delete * from [rptAwards]");
     db::Recordset addresses = database.OpenRecordset("rptAwards");
     const std::string people =
-        shared().ReportMode == ReportMode::Scouts ? "[Scout - Personal]" : "[Adult - Personal]";
-    for (int i = 0; i < lstNames.ListCount(); ++i) {
-        if (!lstNames.Selected(i)) {
-            continue;
+        shared().ReportMode == ReportMode::Scouts ? "Scout - Personal" : "Adult - Personal";
+    const std::vector<ListedPerson> selected = SelectedPeople(lstNames);
+    for (const std::span<const ListedPerson> batch : InBatches(selected)) {
+        const RowsByPerson emails(database, {.table = people, .columns = {"EmailAddress"}}, batch);
+        for (const ListedPerson& person : batch) {
+            const runtime::Variant& email = emails.rowOf(person.id)[0];
+            addresses.AddNew();
+            addresses.Fields("ID").setValue(person.id);
+            addresses.Fields("FullName").setValue(person.name);
+            addresses.Fields("Reqs").setValue(email);
+            addresses.Update();
         }
-        const long id = IdNumberFromEntry(lstNames.List(i));
-        db::Recordset person =
-            database.OpenRecordset("Select * From " + people + " WHERE ID=" + std::to_string(id));
-        addresses.AddNew();
-        addresses.Fields("ID").setValue(id);
-        addresses.Fields("FullName").setValue(NameFromEntry(lstNames.List(i)));
-        addresses.Fields("Reqs").setValue(person.Fields("EmailAddress").Value());
-        addresses.Update();
     }
 }
 

@@ -3,12 +3,13 @@
 // only, fills rptAwards with one row per award of the selected scouts, and prints it.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "advancement/award_kind.h"
 #include "platform/forms/msgbox.h"
 #include "reports/award_rows.h"
 #include "reports/frmReports.h"
-#include "shell/list_entry.h"
+#include "reports/selected_people.h"
 #include "shell/shared_state.h"
 
 namespace quill {
@@ -94,11 +95,7 @@ void frmReports::PrgIndividual_Click() {
 void frmReports::CreateProgressQuery(AwardKind kind, bool completedOnly) {
     SelectionFormula.clear();
     AwardRows fill({.completedOnly = completedOnly});
-    for (int i = 0; i < lstNames.ListCount(); ++i) {
-        if (lstNames.Selected(i)) {
-            fill.addScout(kind, IdNumberFromEntry(lstNames.List(i)), NameFromEntry(lstNames.List(i)));
-        }
-    }
+    fill.addScouts(kind, SelectedPeople(lstNames));
 }
 
 // Kind by kind: every selected scout's bridges first, then every scout's Try-Its, and so on.
@@ -106,13 +103,10 @@ void frmReports::CreateFullProgressQuery(bool completedOnly) {
     SelectionFormula.clear();
     AwardRows fill(
         {.completedOnly = completedOnly, .allKinds = true, .comments = AwardComments::OtherAwards});
+    const std::vector<ListedPerson> scouts = SelectedPeople(lstNames);
     for (const AwardKind kind :
          {AwardKind::Bridge, AwardKind::TryIt, AwardKind::Badge, AwardKind::Patch, AwardKind::OtherAward}) {
-        for (int i = 0; i < lstNames.ListCount(); ++i) {
-            if (lstNames.Selected(i)) {
-                fill.addScout(kind, IdNumberFromEntry(lstNames.List(i)), NameFromEntry(lstNames.List(i)));
-            }
-        }
+        fill.addScouts(kind, scouts);
     }
 }
 

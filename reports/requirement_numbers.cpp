@@ -1,6 +1,7 @@
 #include "reports/requirement_numbers.h"
 
 #include <array>
+#include <vector>
 
 #include "advancement/requirement_rows.h"
 #include "platform/db/database.h"
@@ -22,32 +23,40 @@ std::size_t categorySlot(const std::string& category) {
 
 }  // namespace
 
+std::string RequirementNumbersText(AwardKind kind, std::span<const RequirementMark> rows) {
+    std::array<std::string, kPatchCategories.size() + 1> texts;
+    for (const RequirementMark& row : rows) {
+        if (kind != AwardKind::Bridge && !row.dated) {
+            continue;
+        }
+        if (kind != AwardKind::Patch) {
+            texts.back() += " " + row.number;
+            continue;
+        }
+        const std::size_t slot = categorySlot(row.category);
+        texts[slot] +=
+            (slot < kCategoryPrefixes.size() ? std::string(kCategoryPrefixes[slot]) : " ") + row.number;
+    }
+    std::string joined;
+    for (const std::string& text : texts) {
+        joined += text;
+    }
+    return joined;
+}
+
 std::string RequirementNumbers(db::Database& database, long scoutId, AwardKind kind,
                                std::optional<int> awardId) {
     if (!awardId || kind == AwardKind::OtherAward) {
         return {};
     }
     db::Recordset rows = database.OpenRecordset(AwardRequirementRowsSelect(scoutId, kind, *awardId));
-    std::array<std::string, kPatchCategories.size() + 1> texts;
+    std::vector<RequirementMark> marks;
     for (; !rows.isEOF(); rows.MoveNext()) {
-        if (kind != AwardKind::Bridge && rows.Fields("DateEarned").Value().isNull()) {
-            continue;
-        }
-        const std::string number = rows.Fields("ReqID").text();
-        if (kind != AwardKind::Patch) {
-            texts.back() += " " + number;
-            continue;
-        }
-        const std::size_t slot = categorySlot(rows.Fields("Category").text());
-        texts[slot] +=
-            (slot < kCategoryPrefixes.size() ? std::string(kCategoryPrefixes[slot]) : " ") + number;
+        marks.push_back({rows.Fields("ReqID").text(), rows.Fields("Category").text(),
+                         !rows.Fields("DateEarned").Value().isNull()});
     }
     rows.Close();
-    std::string joined;
-    for (const std::string& text : texts) {
-        joined += text;
-    }
-    return joined;
+    return RequirementNumbersText(kind, marks);
 }
 
 }  // namespace quill

@@ -1,26 +1,39 @@
 // The unawarded-award reports of the report window (scouts): every award the selected scouts have earned
 // but not yet been presented with, by scout or by award.
+#include <span>
 #include <string>
+#include <vector>
 
 #include "advancement/award_kind.h"
 #include "platform/db/database.h"
 #include "reports/frmReports.h"
-#include "shell/list_entry.h"
+#include "reports/rows_by_person.h"
+#include "reports/selected_people.h"
 
 namespace quill {
 namespace {
 
 struct UnawardedSource {
-    const char* select;  // the scout's ID follows
+    const char* table;
     const char* suffix;
 };
 
 constexpr UnawardedSource kUnawardedSources[] = {
-    {"Select * From [Scout - Tryits] WHERE Unawarded=-1 AND ID=", " Try-It"},
-    {"Select * From [Scout - Badges] WHERE Unawarded=-1 AND ID=", " Proficiency Badge"},
-    {"Select * From [Scout - Patches] WHERE Unawarded=-1 AND ID=", " Interest Project Patch"},
-    {"Select * From [Scout - OtherAwards] WHERE Unawarded=-1 AND ID=", " (Other Award)"},
+    {"Scout - Tryits", " Try-It"},
+    {"Scout - Badges", " Proficiency Badge"},
+    {"Scout - Patches", " Interest Project Patch"},
+    {"Scout - OtherAwards", " (Other Award)"},
 };
+
+// A scout's bridge row: each slot's flag and date.
+PersonRowsQuery bridgesQuery() {
+    PersonRowsQuery query{.table = "Scout - Bridges"};
+    for (int slot = 1; slot <= kBridgeCount; ++slot) {
+        query.columns.push_back("Unawarded" + std::to_string(slot));
+        query.columns.push_back("DateEarned" + std::to_string(slot));
+    }
+    return query;
+}
 
 void addRow(db::Recordset& rows, long id, const std::string& name, const std::string& award,
             const runtime::Variant& date) {
@@ -49,33 +62,38 @@ void frmReports::UnawardedByAward_Click() {
 }
 
 // Scout by scout in list order: her flagged bridge slots, then her flagged Try-Its, badges, patches and other
-// awards. The scout's ID goes with each row, so two scouts of the same name stay two.
+// awards. The scout's ID goes with each row, so two scouts of the same name stay two. The award rows are read
+// a batch of scouts at a time.
 void frmReports::CreateUnQuery() {
     SelectionFormula.clear();
     db::Database database = db::OpenDatabase("QUILRY.MDB");
     database.Execute("Delete * from [rptAwards]");
     db::Recordset rows = database.OpenRecordset("rptAwards");
-    for (int i = 0; i < lstNames.ListCount(); ++i) {
-        if (!lstNames.Selected(i)) {
-            continue;
+    const std::vector<ListedPerson> scouts = SelectedPeople(lstNames);
+    for (const std::span<const ListedPerson> batch : InBatches(scouts)) {
+        const RowsByPerson bridges(database, bridgesQuery(), batch);
+        std::vector<RowsByPerson> awards;
+        for (const UnawardedSource& source : kUnawardedSources) {
+            awards.emplace_back(
+                database,
+                PersonRowsQuery{
+                    .table = source.table, .columns = {"Name", "DateEarned"}, .condition = "Unawarded=-1"},
+                batch);
         }
-        const long id = IdNumberFromEntry(lstNames.List(i));
-        const std::string name = NameFromEntry(lstNames.List(i));
-        db::Recordset bridges =
-            database.OpenRecordset("Select * From [Scout - Bridges] WHERE ID=" + std::to_string(id));
-        if (!bridges.isEOF()) {
-            for (int slot = 1; slot <= kBridgeCount; ++slot) {
-                if (bridges.Fields("Unawarded" + std::to_string(slot)).Value().toLong() == -1) {
-                    addRow(rows, id, name, std::string(BridgeName(slot)),
-                           bridges.Fields("DateEarned" + std::to_string(slot)).Value());
+        for (const ListedPerson& scout : batch) {
+            const std::vector<PersonRow>& bridgeRows = bridges.of(scout.id);
+            for (int slot = 1; !bridgeRows.empty() && slot <= kBridgeCount; ++slot) {
+                const PersonRow& bridge = bridgeRows.front();
+                if (bridge[static_cast<std::size_t>(2 * (slot - 1))].toLong() == -1) {
+                    addRow(rows, scout.id, scout.name, std::string(BridgeName(slot)),
+                           bridge[static_cast<std::size_t>(2 * (slot - 1) + 1)]);
                 }
             }
-        }
-        for (const UnawardedSource& source : kUnawardedSources) {
-            db::Recordset awards = database.OpenRecordset(source.select + std::to_string(id));
-            for (; !awards.isEOF(); awards.MoveNext()) {
-                addRow(rows, id, name, awards.Fields("Name").text() + source.suffix,
-                       awards.Fields("DateEarned").Value());
+            for (std::size_t s = 0; s < awards.size(); ++s) {
+                for (const PersonRow& award : awards[s].of(scout.id)) {
+                    addRow(rows, scout.id, scout.name, award[0].toText() + kUnawardedSources[s].suffix,
+                           award[1]);
+                }
             }
         }
     }

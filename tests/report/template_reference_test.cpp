@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/db/database.h"
 #include "platform/report/database_reader.h"
 #include "platform/report/engine.h"
+#include "platform/report/font_metrics.h"
 #include "schema/data_loader.h"
 #include "schema/delivered_database.h"
 #include "tests/report/reference_pages.h"
@@ -44,18 +46,18 @@ void PrintTo(const TemplateRun& run, std::ostream* out) {
 
 const std::filesystem::path kSampleFolder = QUILL_REPORT_SAMPLE_DIR;
 
-// The sample database, built once from the sample data files.
+// The sample database, built from the sample data files once for every suite that runs on it.
 const std::filesystem::path& sampleDatabase() {
-    static const std::filesystem::path built = [] {
-        const auto file = std::filesystem::temp_directory_path() /
-                          ("quill-report-sample-" + std::to_string(::getpid()) + ".mdb");
+    static const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                              ("quill-report-sample-" + std::to_string(::getpid()) + ".mdb");
+    if (!std::filesystem::exists(file)) {
         schema::buildDeliveredDatabase(file, kSampleFolder);
-        return file;
-    }();
-    return built;
+    }
+    return file;
 }
 
-class TemplateReference : public ::testing::TestWithParam<TemplateRun> {
+// A template laid out on the sample data as a handler runs it.
+class SampleRun : public ::testing::Test {
   protected:
     static void TearDownTestSuite() { std::filesystem::remove(sampleDatabase()); }
 
@@ -83,8 +85,60 @@ class TemplateReference : public ::testing::TestWithParam<TemplateRun> {
     WorkingFolder folder;
 };
 
+class TemplateReference : public SampleRun, public ::testing::WithParamInterface<TemplateRun> {};
+
 TEST_P(TemplateReference, PrintsAsItsReviewedReference) {
     testing::expectMatchesReference(GetParam().reference, testing::pagesAsText(run(GetParam())));
+}
+
+// Where a text box's text lies across the page, as the painter draws it.
+struct Extent {
+    double from = 0;
+    double to = 0;
+};
+
+Extent drawnExtent(const TextBox& box) {
+    const double width = std::min(textWidth(box.text, box.font), box.width);
+    switch (box.align) {
+        case Align::Right:
+            return {box.x + box.width - width, box.x + box.width};
+        case Align::Center:
+            return {box.x + (box.width - width) / 2, box.x + (box.width + width) / 2};
+        case Align::Left:
+            break;
+    }
+    return {box.x, box.x + width};
+}
+
+bool onOneLine(const TextBox& a, const TextBox& b) {
+    return std::abs((a.y + a.height / 2) - (b.y + b.height / 2)) < std::min(a.height, b.height) / 2;
+}
+
+// A label and its value, or two column headings, with no more than a blank between them read as one text
+// ("Phone:(555)", "Deposit Withdrawal"): texts side by side on a line stand further apart than that.
+TEST_P(TemplateReference, TextsSideBySideStandMoreThanABlankApart) {
+    const Document document = run(GetParam());
+    for (std::size_t page = 0; page < document.pages.size(); ++page) {
+        std::vector<const TextBox*> texts;
+        for (const Primitive& item : document.pages[page].items) {
+            const auto* text = std::get_if<TextBox>(&item);
+            if (text != nullptr && !text->text.empty()) {
+                texts.push_back(text);
+            }
+        }
+        for (const TextBox* left : texts) {
+            for (const TextBox* right : texts) {
+                const Extent a = drawnExtent(*left);
+                const Extent b = drawnExtent(*right);
+                if (left == right || !onOneLine(*left, *right) || a.from >= b.from) {
+                    continue;
+                }
+                EXPECT_GT(b.from - a.to, 1.5 * textWidth(" ", left->font))
+                    << "page " << page + 1 << ": \"" << left->text << "\" runs into \"" << right->text
+                    << "\"";
+            }
+        }
+    }
 }
 
 // The selections of the report window's person lists: four of the five sample scouts, both adults.
@@ -322,6 +376,51 @@ std::string runName(const ::testing::TestParamInfo<TemplateRun>& run) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Delivered, TemplateReference, ::testing::ValuesIn(kRuns), runName);
+
+const TemplateRun& runNamed(const std::string& reference) {
+    return *std::find_if(kRuns.begin(), kRuns.end(),
+                         [&](const TemplateRun& r) { return r.reference == reference; });
+}
+
+// The texts of the page that holds the text given.
+std::vector<TextBox> textsOfPageWith(const Document& document, const std::string& text) {
+    for (const Page& page : document.pages) {
+        std::vector<TextBox> texts;
+        for (const Primitive& item : page.items) {
+            if (const auto* box = std::get_if<TextBox>(&item)) {
+                texts.push_back(*box);
+            }
+        }
+        if (std::any_of(texts.begin(), texts.end(), [&](const TextBox& box) { return box.text == text; })) {
+            return texts;
+        }
+    }
+    return {};
+}
+
+TEST_F(SampleRun, TheScoutBookPrintsTheGsusaNumberInLineWithTheOtherValuesUnderItsWholeLabel) {
+    const std::vector<TextBox> texts = textsOfPageWith(run(runNamed("scoutper")), "GS-10442");
+    const auto named = [&](const std::string& text) {
+        return std::find_if(texts.begin(), texts.end(), [&](const TextBox& box) { return box.text == text; });
+    };
+    const auto number = named("GS-10442");
+    const auto school = named("Lincoln Elementary");
+    const auto label = std::find_if(texts.begin(), texts.end(),
+                                    [](const TextBox& box) { return box.text.starts_with("GSUSA"); });
+    ASSERT_NE(number, texts.end());
+    ASSERT_NE(school, texts.end());
+    ASSERT_NE(label, texts.end());
+    EXPECT_EQ(number->x, school->x) << "the number stands where the school and the other values stand";
+    EXPECT_EQ(number->y, label->y);
+    // A label too long for its column wraps onto the line below, whole.
+    std::string whole = label->text;
+    if (whole != "GSUSA Identification #:" && label + 1 != texts.end()) {
+        const auto below =
+            std::find_if(label + 1, texts.end(), [&](const TextBox& box) { return box.x == label->x; });
+        whole += below != texts.end() ? " " + below->text : "";
+    }
+    EXPECT_EQ(whole, "GSUSA Identification #:");
+}
 
 TEST(ReferenceDiff, ShowsTheChangedLinesWithTheirContext) {
     const std::string reference = "title\none\ntwo\nthree\nfour\nfive\nsix\nseven\n";

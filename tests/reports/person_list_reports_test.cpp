@@ -4,9 +4,11 @@
 
 #include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/forms/msgbox.h"
+#include "platform/report/document.h"
 #include "reports/frmReports.h"
 #include "shell/frmMainMenu.h"
 #include "tests/reports/reports_fixture.h"
@@ -222,6 +224,26 @@ TEST_F(PersonListTest, EmailFillWritesEveryoneSelectedAndTheAnswerChoosesTheTemp
               (std::vector<std::string>{"2|D'Angelo, Lee|lee@example.com", "1|Smith, Pat|"}));
     EXPECT_EQ(ui().previews().back().settings.fileName, "email2.rpt");
     EXPECT_EQ(shared().MsgAnswer, forms::vbNo);
+}
+
+TEST_F(PersonListTest, EachRosterPrintsALongNameWhole) {
+    const std::string name = "Featherstonehaugh-Montgomery, Alexandria J";
+    addPerson({.last = "Featherstonehaugh-Montgomery", .first = "Alexandria", .middle = "Josephine"});
+    frmReports& window = openWindow(ReportMode::Scouts);
+    window.cmdSelectAll.userClick();
+    for (forms::MenuItem* roster : {&window.RosterAlpha, &window.RosterByPatrol, &window.RosterByTroop}) {
+        roster->userClick();
+        // The name column's lines, read top to bottom: the name stands in them whole, nothing cut short.
+        std::string names;
+        for (const report::Primitive& item : ui().previews().back().document->pages.front().items) {
+            const auto* text = std::get_if<report::TextBox>(&item);
+            if (text != nullptr && text->x == 36 && text->text.find("Name") != 0) {
+                names += text->text + " ";
+            }
+            EXPECT_TRUE(text == nullptr || text->text.find("\u2026") == std::string::npos) << text->text;
+        }
+        EXPECT_NE(names.find(name), std::string::npos) << roster->Name() << ": " << names;
+    }
 }
 
 TEST_F(PersonListTest, AFillThatFailsRunsNoReportAndSaysWhy) {

@@ -16,15 +16,19 @@ namespace {
 
 constexpr int kRows = 10'000;
 
+// A new empty folder for one benchmark's files.
+std::filesystem::path newFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quill-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary folder");
+    }
+    return pattern;
+}
+
 // A fresh folder holding a new database with one person-like table.
 class Sandbox {
   public:
-    Sandbox() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quill-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        folder_ = pattern;
+    Sandbox() : folder_(newFolder()) {
         file_ = (folder_ / "BENCH.MDB").string();
         database_ = db::CreateDatabase(file_);
         db::TableDef people = database_.CreateTableDef("People");
@@ -167,12 +171,7 @@ constexpr int kScouts = 5'000;
 // The delivered database with kScouts scouts and two positions each; the positions are found by person key.
 class TroopSandbox {
   public:
-    TroopSandbox() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quill-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        folder_ = pattern;
+    TroopSandbox() : folder_(newFolder()) {
         file_ = (folder_ / "QUILRY.MDB").string();
         schema::copyDeliveredDatabase(file_);
         sqlite3_open(file_.c_str(), &raw_);
@@ -285,33 +284,43 @@ void readEveryField(db::Recordset& set) {
     }
 }
 
-// A scout's positions, opened once per scout with the scout's ID bound.
-void BM_OpenPositionsPerScoutBound(benchmark::State& state) {
+// Opens a set per scout and reads every field of it: the SELECT up to its ID, given the ID bound to a ? or
+// written into the text as the windows build it.
+enum class IdGiven { Bound, Written };
+void openPerScout(benchmark::State& state, const std::string& selectUpToId, IdGiven given) {
     TroopSandbox sandbox;
     for (auto _ : state) {
         for (int id = 1; id <= kScouts; ++id) {
-            db::Recordset positions = sandbox.database().OpenRecordset(
-                "Select * FROM [Scout - Positions] WHERE ID=?", {runtime::Variant(id)});
-            readEveryField(positions);
+            db::Recordset set =
+                given == IdGiven::Bound
+                    ? sandbox.database().OpenRecordset(selectUpToId + "?", {runtime::Variant(id)})
+                    : sandbox.database().OpenRecordset(selectUpToId + std::to_string(id));
+            readEveryField(set);
         }
     }
     state.SetItemsProcessed(state.iterations() * kScouts);
+}
+
+// A scout's positions, a row or two.
+void BM_OpenPositionsPerScoutBound(benchmark::State& state) {
+    openPerScout(state, "Select * FROM [Scout - Positions] WHERE ID=", IdGiven::Bound);
 }
 BENCHMARK(BM_OpenPositionsPerScoutBound)->Unit(benchmark::kMillisecond);
 
-// The same with the ID written into the statement, as the windows build it.
 void BM_OpenPositionsPerScoutLiteral(benchmark::State& state) {
-    TroopSandbox sandbox;
-    for (auto _ : state) {
-        for (int id = 1; id <= kScouts; ++id) {
-            db::Recordset positions = sandbox.database().OpenRecordset(
-                "Select * FROM [Scout - Positions] WHERE ID=" + std::to_string(id));
-            readEveryField(positions);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kScouts);
+    openPerScout(state, "Select * FROM [Scout - Positions] WHERE ID=", IdGiven::Written);
 }
 BENCHMARK(BM_OpenPositionsPerScoutLiteral)->Unit(benchmark::kMillisecond);
+
+// Steps a raw SELECT to its end, reading every column of every row.
+void stepEveryColumn(sqlite3_stmt* select) {
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(select); ++c) {
+            benchmark::DoNotOptimize(sqlite3_column_text(select, c));
+        }
+    }
+    sqlite3_reset(select);
+}
 
 // Raw: one prepared SELECT, bound and stepped per scout, every column read.
 void rawReadPerScout(benchmark::State& state, sqlite3* raw, const char* sql) {
@@ -320,12 +329,7 @@ void rawReadPerScout(benchmark::State& state, sqlite3* raw, const char* sql) {
     for (auto _ : state) {
         for (int id = 1; id <= kScouts; ++id) {
             sqlite3_bind_int(select, 1, id);
-            while (sqlite3_step(select) == SQLITE_ROW) {
-                for (int c = 0; c < sqlite3_column_count(select); ++c) {
-                    benchmark::DoNotOptimize(sqlite3_column_text(select, c));
-                }
-            }
-            sqlite3_reset(select);
+            stepEveryColumn(select);
         }
     }
     sqlite3_finalize(select);
@@ -338,17 +342,9 @@ void BM_RawPositionsPerScout(benchmark::State& state) {
 }
 BENCHMARK(BM_RawPositionsPerScout)->Unit(benchmark::kMillisecond);
 
-// A scout's whole person row, opened once per scout with the ID written into the statement.
+// A scout's whole person row, wide: read by key.
 void BM_OpenPersonPerScoutLiteral(benchmark::State& state) {
-    TroopSandbox sandbox;
-    for (auto _ : state) {
-        for (int id = 1; id <= kScouts; ++id) {
-            db::Recordset person = sandbox.database().OpenRecordset(
-                "SELECT * FROM [Scout - Personal] WHERE ID=" + std::to_string(id));
-            readEveryField(person);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kScouts);
+    openPerScout(state, "SELECT * FROM [Scout - Personal] WHERE ID=", IdGiven::Written);
 }
 BENCHMARK(BM_OpenPersonPerScoutLiteral)->Unit(benchmark::kMillisecond);
 
@@ -391,12 +387,7 @@ void BM_RawEditPersonPerScout(benchmark::State& state) {
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
         for (int id = 1; id <= kScouts; ++id) {
             sqlite3_bind_int(select, 1, id);
-            while (sqlite3_step(select) == SQLITE_ROW) {
-                for (int c = 0; c < sqlite3_column_count(select); ++c) {
-                    benchmark::DoNotOptimize(sqlite3_column_text(select, c));
-                }
-            }
-            sqlite3_reset(select);
+            stepEveryColumn(select);
             sqlite3_bind_int(update, 1, marked);
             sqlite3_bind_int(update, 2, id);
             sqlite3_step(update);

@@ -7,6 +7,7 @@
 
 #include "platform/db/database.h"
 #include "schema/data_loader.h"
+#include "schema/person_key_indexes.h"
 #include "schema/table_definition.h"
 
 namespace schema {
@@ -20,6 +21,7 @@ void buildInto(const std::filesystem::path& file, const std::filesystem::path& d
     {
         db::Transaction allOrNothing(database);
         createCatalogueTables(database);
+        addPersonKeyIndexes(database);
         loadDataFolder(database, dataFolder);
         allOrNothing.commit();
     }

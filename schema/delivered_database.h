@@ -1,6 +1,7 @@
 #pragma once
-// The delivered database QUILRY.MDB: every table of the catalogue, the award programme with its requirement
-// texts, the one row of address defaults and the suggested pick-list entries.
+// The delivered database QUILRY.MDB: every table of the catalogue with the indexes of the per-person reads,
+// the award programme with its requirement texts, the one row of address defaults and the suggested
+// pick-list entries.
 #include <filesystem>
 
 namespace schema {

@@ -9,6 +9,7 @@
 #include "platform/forms/program.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strings.h"
+#include "schema/person_key_indexes.h"
 #include "shell/error_encountered.h"
 #include "shell/program_database_names.h"
 #include "shell/shared_state.h"
@@ -219,6 +220,7 @@ bool frmExport::CreateExportFile() {
     for (std::string_view table : TransferFileTables()) {
         steps.step([&] { source.Execute(emptyTableStatement(table, fileName)); });
     }
+    steps.step([&] { schema::addPersonKeyIndexes(file); });
     for (db::Database* opened : {&source, &file}) {
         if (opened->isOpen()) {
             steps.step([&] { opened->Close(); });

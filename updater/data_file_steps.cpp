@@ -3,6 +3,7 @@
 #include <string>
 
 #include "schema/catalogue.h"
+#include "schema/person_key_indexes.h"
 #include "schema/table_definition.h"
 #include "updater/catalogue_table.h"
 
@@ -49,6 +50,10 @@ void addRequirementIndex(db::Database& database, std::string_view indexName) {
             requirements.Indexes().Append(schema::indexDefinition(index));
         }
     }
+}
+
+void addPersonKeyIndexes(db::Database& database) {
+    schema::addPersonKeyIndexes(database);
 }
 
 void addBridgingRequirements(db::Database& database) {

@@ -20,6 +20,10 @@ void defaultCheckNumberToZero(db::Database& database);
 // Scout - Requirements gains the index of that name as the catalogue defines it; 3284 when it has one.
 void addRequirementIndex(db::Database& database, std::string_view indexName);
 
+// The indexes of the per-person reads that the file lacks. Quiet: one that cannot be made is passed over, and
+// nothing is raised, so no box of the run tells of it.
+void addPersonKeyIndexes(db::Database& database);
+
 // Requirements 7 and 8 of bridge 4, added only when the file has no requirement 7 of bridge 4.
 void addBridgingRequirements(db::Database& database);
 

@@ -104,6 +104,7 @@ void frmUpdate::cmdStart_Click() {
     reportAndClear(pending, "PK Index creation error ", ".  Click on OK button.");
     pending.step([&] { rebuildPermissionTables(database, permTemp.value()); });
     pending.step([&] { addBridgingRequirements(database); });
+    addPersonKeyIndexes(database);
     // The update reaches the file here, before anything is said of it. When it cannot be written (another
     // program holds the file), the file is let go of: closing it tries once more and otherwise rolls the
     // update back whole. Only the error is shown then.

@@ -12,6 +12,7 @@
 // database or record set raises 3420.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,8 @@ class Database {
   private:
     friend Database OpenDatabase(const std::string& name);
     friend Database CreateDatabase(const std::string& name, std::string_view locale);
+    friend void createPlainIndex(Database&, std::string_view, std::string_view,
+                                 std::span<const std::string_view>);
     explicit Database(std::shared_ptr<detail::DatabaseState> state) : state_(std::move(state)) {}
     detail::DatabaseState& state() const;
     std::shared_ptr<detail::DatabaseState> state_;

@@ -10,7 +10,9 @@
 #include "advancement/fill_requirement_dates.h"
 #include "advancement/requirement_rows.h"
 #include "platform/db/database.h"
+#include "platform/db/dialect.h"
 #include "tests/advancement/advancement_fixture.h"
+#include "tests/support/plain_sqlite.h"
 
 namespace {
 
@@ -139,6 +141,36 @@ TEST_F(AwardModelTest, TheRowLookupComparesTheCategoryAsData) {
     EXPECT_EQ(lookup(AwardKind::Patch, "Girls' \"Day\""), 1U);
     EXPECT_EQ(lookup(AwardKind::Patch, "Technology"), 0U);
     EXPECT_EQ(lookup(AwardKind::Badge, ""), 1U);
+}
+
+// Without statistics SQLite knows nothing of how many girls hold an award, and it read a scout's rows of one
+// award through the award number: every girl's rows of that badge. The reads narrow by scout, kind and award
+// in a file that was never analysed.
+TEST_F(AwardModelTest, AScoutsRowsOfOneAwardAreFoundByScoutInAFileNeverAnalysed) {
+    std::vector<long> girls{scout};
+    for (int girl = 0; girl < 30; ++girl) {
+        girls.push_back(addScout("Girl " + std::to_string(girl), "Lee"));
+    }
+    for (long girl : girls) {
+        for (int number = 1; number <= 6; ++number) {
+            addDated(girl, AwardKind::Badge, 1, number, "2025-01-10");
+        }
+    }
+    addDated(scout, AwardKind::Patch, 1, 1, "2025-01-10", "Technology");
+    testsupport::runOnFile("DROP TABLE IF EXISTS sqlite_stat1");
+    const std::string reads[] = {
+        quill::AwardRequirementRowsSelect(scout, AwardKind::Badge, 1),
+        quill::AwardRequirementRowsSelect(scout, AwardKind::Patch, 1, "Technology"),
+        quill::RequirementRowSelect({scout, AwardKind::Badge, 1, 3, ""}),
+    };
+    for (const std::string& read : reads) {
+        const std::vector<std::string> plan =
+            testsupport::queryPlan("QUILRY.MDB", db::translateStatement(read).sqlite);
+        ASSERT_FALSE(plan.empty()) << read;
+        EXPECT_TRUE(plan.front().starts_with("SEARCH ")) << plan.front();
+        EXPECT_NE(plan.front().find("(ScoutID=? AND BadgeType=? AND BadgeID=?"), std::string::npos)
+            << plan.front();
+    }
 }
 
 }  // namespace

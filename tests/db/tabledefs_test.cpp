@@ -2,7 +2,9 @@
 // statements it runs (make-table keeps the AutoNumber, copy by name, drops with their metadata), run twice.
 #include <gtest/gtest.h>
 
+#include "platform/db/plain_index.h"
 #include "tests/db/db_fixture.h"
+#include "tests/support/plain_sqlite.h"
 
 namespace {
 
@@ -164,6 +166,22 @@ TEST_F(TableDefsTest, StatementsOnMissingTablesRaiseTheirNumbers) {
     EXPECT_EQ(errorOf([&] { db_.Execute("SELECT * INTO [Troops] FROM [Permission]"); }),
               runtime::err::TableExists);
     EXPECT_EQ(errorOf([&] { db_.Execute("SELECT * INTO [X] FROM [NoSuchTable]"); }),
+              runtime::err::NoSuchTable);
+}
+
+// An index kept for speed alone serves SQLite's planner and nothing else: the table's definition lists no new
+// index, making it again does no harm, and a table the file lacks is refused.
+TEST_F(TableDefsTest, APlainIndexServesThePlannerAndIsNoNamedIndexOfTheTable) {
+    const std::string_view byScout[] = {"ScoutID", "BadgeID"};
+    const std::string name = "Scout - Requirements (ScoutID, BadgeID)";
+    db::createPlainIndex(db_, name, "scout - requirements", byScout);
+    db::createPlainIndex(db_, name, "Scout - Requirements", byScout);
+    EXPECT_EQ(db_.TableDefs("Scout - Requirements").Indexes().Count(), 0);
+    const std::vector<std::string> plan = testsupport::queryPlan(
+        path("QUILRY.MDB"), "SELECT * FROM \"Scout - Requirements\" WHERE ScoutID = 1 AND BadgeID = 2");
+    ASSERT_EQ(plan.size(), 1U);
+    EXPECT_NE(plan.front().find("USING INDEX " + name), std::string::npos) << plan.front();
+    EXPECT_EQ(errorOf([&] { db::createPlainIndex(db_, "Nowhere (ScoutID, BadgeID)", "Nowhere", byScout); }),
               runtime::err::NoSuchTable);
 }
 

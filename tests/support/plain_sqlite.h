@@ -1,15 +1,23 @@
 #pragma once
 // SQLite's own SQL run on a database file (the sandbox's QUILRY.MDB in the current folder unless another is
 // named) through a connection of its own, beside the program's: for what the program's dialect has not, such
-// as a trigger that makes a statement fail, or values no field write would store. The program's pending
-// writes are committed first.
+// as a trigger that makes a statement fail, values no field write would store, or a look at how SQLite plans
+// a statement. The program's pending writes are committed first.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
 // Throws std::runtime_error with SQLite's message when the file does not open or the SQL fails.
 void runOnFile(const std::string& sql);
 void runOnFile(const std::filesystem::path& file, const std::string& sql);
+
+// Every row of the statement on the file, its columns' texts joined by "|". Throws as runOnFile.
+std::vector<std::string> plainRows(const std::filesystem::path& file, const std::string& sql);
+
+// How SQLite would run the statement (in SQLite's SQL) on the file: the detail of each step of EXPLAIN QUERY
+// PLAN, such as "SEARCH Scout - Dues USING INDEX ... (ID=?)" or "SCAN Scout - Dues".
+std::vector<std::string> queryPlan(const std::filesystem::path& file, const std::string& sql);
 
 }  // namespace testsupport

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/dialect.h"
 #include "tests/support/plain_sqlite.h"
 #include "tests/transfer/transfer_fixture.h"
+#include "transfer/transfer_tables.h"
 
 namespace transfertest {
 namespace {
@@ -124,6 +126,35 @@ TEST_F(ExportWindow, AppendsDoublesOverwriteReplacesAndCancelLeavesTheFileAsItWa
     exportEveryone(file(), forms::vbYes);
     EXPECT_EQ(namesInFile(), std::vector<std::string>{"1|Jane"});
     EXPECT_EQ(ui().boxes().size(), 3U);
+}
+
+// The export reads the data file and the import reads the transfer file person by person: in both, SQLite
+// finds a person's rows of every history table through an index led by her ID, not by reading the whole
+// table. The tables of the transfer file still show no named index, as before.
+TEST_F(ExportWindow, EveryFileATransferReadsFindsAPersonsRowsByHerIdAndShowsNoNewNamedIndex) {
+    addScout("Jane", "Smith");
+    addAdult("Pat", "Lee");
+    exportEveryone(file());
+    for (const std::filesystem::path& read : {firstDatabase(), file()}) {
+        for (const quill::PersonKind kind : {quill::PersonKind::Scout, quill::PersonKind::Adult}) {
+            for (const quill::HistoryTable& table : quill::HistoryTables(kind)) {
+                const std::string owner(table.ownerColumn);
+                const std::string select =
+                    "Select * FROM [" + std::string(table.name) + "] WHERE " + owner + "=?";
+                const std::vector<std::string> plan =
+                    testsupport::queryPlan(read, db::translateStatement(select).sqlite);
+                ASSERT_FALSE(plan.empty()) << read << ": " << table.name;
+                EXPECT_TRUE(plan.front().starts_with("SEARCH ")) << read << ": " << plan.front();
+                EXPECT_NE(plan.front().find("(" + owner + "=?"), std::string::npos)
+                    << read << ": " << plan.front();
+            }
+        }
+    }
+    db::Database transfer = db::OpenDatabase(file().string());
+    for (const db::TableDef& table : transfer.TableDefs().all()) {
+        EXPECT_EQ(table.Indexes().Count(), 0) << table.Name();
+    }
+    transfer.Close();
 }
 
 TEST_F(ExportWindow, AFileThatCannotBeMadeStopsTheExportWithOneErrorBox) {

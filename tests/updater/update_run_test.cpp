@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "platform/forms/program.h"
 #include "platform/runtime/error.h"
 #include "schema/delivered_database.h"
+#include "schema/person_key_indexes.h"
 #include "tests/support/error_number.h"
+#include "tests/support/plain_sqlite.h"
 #include "tests/support/sandbox.h"
 #include "tests/updater/data_file_dump.h"
 #include "tests/updater/older_data_file.h"
@@ -326,6 +329,26 @@ TEST_F(UpdateRun, AnIndexAlreadyThereIsReportedAndTheOtherIsStillMade) {
     db::Database database = db::OpenDatabase(file());
     EXPECT_EQ(database.TableDefs("Scout - Requirements").Indexes()("BadgeID").Fields(), "BadgeID");
     database.Close();
+}
+
+// The indexes of the per-person reads come with the update and tell nothing: no box of their own, none when
+// they are there already, and a table the file lacks only goes without its index.
+TEST_F(UpdateRun, AnOlderFileGainsThePersonIndexesWithoutABoxEvenWhenATableIsMissing) {
+    useOlderDataFile();
+    testsupport::runOnFile("DROP TABLE [Scout - Hiking]");
+    const auto indexesOfFile = [&] {
+        const std::vector<std::string> names =
+            testsupport::plainRows(file(), "SELECT name FROM sqlite_master WHERE type = 'index'");
+        return std::set<std::string>(names.begin(), names.end());
+    };
+    EXPECT_EQ(run(), std::vector<std::string>{"Update Completed"});
+    const std::set<std::string> made = indexesOfFile();
+    for (const schema::PersonKeyIndex& index : schema::personKeyIndexes()) {
+        EXPECT_EQ(made.contains(schema::personKeyIndexName(index)), index.table != "Scout - Hiking")
+            << index.table;
+    }
+    EXPECT_EQ(run(), (std::vector<std::string>{kScoutBox, kAdultBox, kIndexBox, "Update Completed"}));
+    EXPECT_EQ(indexesOfFile(), made);
 }
 
 TEST_F(UpdateRun, TheWindowOpensCentredAndExitClosesIt) {

@@ -106,8 +106,8 @@ void frmUpdate::cmdStart_Click() {
     pending.step([&] { addBridgingRequirements(database); });
     addPersonKeyIndexes(database);
     // The update reaches the file here, before anything is said of it. When it cannot be written (another
-    // program holds the file), the file is let go of: closing it tries once more and otherwise rolls the
-    // update back whole. Only the error is shown then.
+    // program holds the file), the update is undone whole as the file is let go of. Only the error is shown
+    // then.
     const bool written = pending.step([&] {
         database.CommitTrans();
         db::commitPendingWrites();
@@ -116,7 +116,7 @@ void frmUpdate::cmdStart_Click() {
         pending.step([&] { database.Close(); });
         forms::MsgBox("Update Completed", forms::vbOKOnly, "Completed");
     } else {
-        db::closeSharedConnection("QUILRY.MDB");
+        db::closeSharedConnectionUndoingWrites("QUILRY.MDB");
     }
     setButtonsEnabled(true);
     if (pending.failed()) {

@@ -198,6 +198,14 @@ void Connection::commitOrRollback() {
     }
 }
 
+void Connection::closeUndoingWrites() {
+    if (handle_ != nullptr && sqlite3_get_autocommit(handle_) == 0) {
+        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        explicitDepth_ = 0;
+    }
+    close();
+}
+
 void Connection::close() {
     if (handle_ == nullptr) {
         return;

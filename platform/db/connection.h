@@ -58,6 +58,8 @@ class Connection {
 
     // Commits what is pending and closes; every later use raises 3420.
     void close();
+    // Closes without committing: what is pending never reaches the file.
+    void closeUndoingWrites();
 
     // Runs SQL text without results (several statements allowed), prepared anew.
     void exec(const std::string& sql) { execSql(handle(), sql); }

@@ -92,6 +92,9 @@ void commitPendingWrites();
 // committed first. Databases and record sets opened before raise 3420 from then on; the next OpenDatabase
 // opens the file anew.
 void closeSharedConnection(const std::string& name);
+// The same without committing: the pending writes are undone, so writes whose commit failed (and were
+// reported as failed) cannot reach the file later, when the program that held it has let go.
+void closeSharedConnectionUndoingWrites(const std::string& name);
 
 // While one lives (they nest), every file this process connects to stays connected after its last Database
 // and record set close, until the outermost one ends. The window layer keeps one for each user action, so a

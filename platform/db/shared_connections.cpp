@@ -16,4 +16,10 @@ void closeSharedConnection(const std::string& name) {
     }
 }
 
+void closeSharedConnectionUndoingWrites(const std::string& name) {
+    if (auto connection = detail::Connection::findOpen(detail::databasePath(name))) {
+        connection->closeUndoingWrites();
+    }
+}
+
 }  // namespace db

@@ -122,6 +122,23 @@ TEST_F(DatabaseFilesTest, ClosingTheSharedConnectionInvalidatesWhatWasOpenAndReo
     EXPECT_EQ(reopened.OpenRecordset("Scout - Personal").RecordCount(), 1);  // the pending add was committed
 }
 
+// Writes whose commit failed while another program read the file, and were reported as failed, are undone
+// as the file is let go of: they do not reach it once the other program has stopped reading.
+TEST_F(DatabaseFilesTest, ClosingUndoingWritesLeavesTheFileAsItWasAfterAFailedCommit) {
+    db::commitPendingWrites();
+    db_.Execute("INSERT INTO Troops (Name) VALUES ('Troop 12')");
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path("QUILRY.MDB").c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Troops;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(errorOf([] { db::commitPendingWrites(); }), runtime::err::FileLocked);
+    sqlite3_close(reader);  // the other program stops reading
+
+    db::closeSharedConnectionUndoingWrites("QUILRY.MDB");
+    EXPECT_EQ(committedRows("QUILRY.MDB", "Troops"), 0);
+    EXPECT_EQ(errorOf([&] { db_.OpenRecordset("Troops"); }), runtime::err::ObjectInvalid);
+}
+
 TEST_F(DatabaseFilesTest, AFileStaysConnectedWhileKeptOpenAndStillSeesWhatOthersWrite) {
     db::CompactDatabase("QUILRY.MDB", "COPY.MDB");
     {

@@ -55,6 +55,10 @@ sqlite3* openHandle(const std::filesystem::path& file, int flags) {
     }
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    // What a savepoint keeps to undo its changes lives in memory rather than in a file beside the database:
+    // a step of a long transaction (each person of an import) would otherwise write every page it touches
+    // once more to disk.
+    sqlite3_exec(handle, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
     registerDialect(handle);
     return handle;
 }

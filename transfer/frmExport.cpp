@@ -1,5 +1,6 @@
 #include "transfer/frmExport.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/db/database.h"
@@ -17,6 +18,7 @@
 #include "shell/window_sizing.h"
 #include "transfer/person_copy.h"
 #include "transfer/person_lists.h"
+#include "transfer/run_writes.h"
 
 namespace quill {
 
@@ -233,9 +235,11 @@ bool frmExport::CreateExportFile() {
 void frmExport::copySelected(runtime::CarryOn& steps) {
     db::Database source;
     db::Database target;
+    std::optional<WritesOfTheRun> writes;
     const bool opened = steps.step([&] {
         source = db::OpenDatabase(LiveDatabase);
         target = db::OpenDatabase(FileName.Text());
+        writes.emplace(target);
     });
     if (!opened) {
         return;
@@ -249,6 +253,7 @@ void frmExport::copySelected(runtime::CarryOn& steps) {
         forms::DoEvents();
         exportPeople(lstScoutNames, PersonKind::Scout, source, target, steps);
         exportPeople(lstAdultNames, PersonKind::Adult, source, target, steps);
+        steps.step([&] { writes->commit(); });
         Label4.SetCaption("Export Completed");
     }
     steps.step([&] {
@@ -261,27 +266,20 @@ void frmExport::copySelected(runtime::CarryOn& steps) {
 // that is not hers. Every other failing step leaves out its row and the run goes on.
 void frmExport::exportPeople(forms::ListBox& list, PersonKind kind, db::Database& source,
                              db::Database& target, runtime::CarryOn& steps) {
-    const CopyStep carryOn = [&](const std::function<void()>& work) { steps.step(work); };
-    TargetFields fields(target);
-    int n = 0;
-    shared().MsgAnswer = n;
-    for (int i = 0; i < list.ListCount(); ++i) {
-        if (!list.Selected(i)) {
-            continue;
-        }
-        shared().MsgAnswer = ++n;
-        Label4.SetCaption(ProgressCaption("Exporting", kind, n, list.SelCount()));
+    std::vector<long> ids;
+    if (!steps.step([&] { ids = SelectedPersonIds(list); })) {
+        return;
+    }
+    PeopleCopy copy(source, target, kind, ids, [&](const std::function<void()>& work) { steps.step(work); });
+    shared().MsgAnswer = 0;
+    for (std::size_t n = 0; n < ids.size(); ++n) {
+        const int count = static_cast<int>(n) + 1;
+        shared().MsgAnswer = count;
+        Label4.SetCaption(ProgressCaption("Exporting", kind, count, list.SelCount()));
         forms::DoEvents();
-        long oldId = 0;
         long newId = 0;
-        const bool copied = steps.step([&] {
-            oldId = PersonIdOfEntry(list.List(i));
-            db::Recordset person = OpenPersonRow(source, kind, oldId);
-            newId = CopyPersonRow(person, target, fields, kind);
-            person.Close();
-        });
-        if (copied) {
-            CopyHistory(source, target, fields, kind, oldId, newId, carryOn);
+        if (steps.step([&] { newId = copy.CopyPersonRow(n); })) {
+            copy.CopyHistory(n, newId);
         }
     }
 }

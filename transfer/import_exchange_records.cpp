@@ -12,6 +12,7 @@
 #include "transfer/frmImport.h"
 #include "transfer/person_copy.h"
 #include "transfer/person_lists.h"
+#include "transfer/run_writes.h"
 
 namespace quill {
 namespace {
@@ -48,12 +49,13 @@ void addNameCondition(std::string& sql, Values& values, std::string_view column,
     }
 }
 
-// The people of QUILRY.MDB the imported person replaces: same names; for a scout also of the current troop.
-std::vector<long> duplicatesOf(const db::Recordset& person, db::Database& target, PersonKind kind) {
+// The people of QUILRY.MDB the n-th imported person replaces: same names; for a scout also of the current
+// troop.
+std::vector<long> duplicatesOf(PeopleCopy& copy, std::size_t n, db::Database& target, PersonKind kind) {
     std::string sql = "Select * FROM [" + std::string(PersonTable(kind)) + "] WHERE ";
     Values values;
     for (const char* column : {"FirstName", "MiddleName", "LastName"}) {
-        addNameCondition(sql, values, column, person.Fields(column).Value());
+        addNameCondition(sql, values, column, copy.PersonValue(n, column));
     }
     if (kind == PersonKind::Scout) {
         addNameCondition(sql, values, "Troop", runtime::Variant(shared().CurrentTroop));
@@ -77,39 +79,33 @@ void removePerson(db::Database& target, PersonKind kind, long id) {
     }
 }
 
-void importPerson(db::Database& source, db::Database& target, TargetFields& fields, PersonKind kind,
-                  long oldId, bool overwrite) {
+void importPerson(PeopleCopy& copy, std::size_t n, db::Database& target, PersonKind kind, bool overwrite) {
     db::Transaction wholePerson(target);
-    db::Recordset person = OpenPersonRow(source, kind, oldId);
     if (overwrite) {
-        for (long duplicate : duplicatesOf(person, target, kind)) {
+        for (long duplicate : duplicatesOf(copy, n, target, kind)) {
             removePerson(target, kind, duplicate);
         }
     }
-    const long newId = CopyPersonRow(person, target, fields, kind);
-    person.Close();
+    const long newId = copy.CopyPersonRow(n);
     if (kind == PersonKind::Scout) {
         target.Execute("UPDATE [Scout - Personal] SET Troop=? WHERE ID=?",
                        Values{runtime::Variant(shared().CurrentTroop), runtime::Variant(newId)});
     }
-    const CopyStep stopAtFailure = [](const std::function<void()>& work) { work(); };
-    CopyHistory(source, target, fields, kind, oldId, newId, stopAtFailure);
+    copy.CopyHistory(n, newId);
     wholePerson.commit();
 }
 
 void importSelected(frmImport& window, forms::ListBox& list, PersonKind kind, db::Database& source,
                     db::Database& target, bool overwrite) {
-    TargetFields fields(target);
-    int n = 0;
-    shared().MsgAnswer = n;
-    for (int i = 0; i < list.ListCount(); ++i) {
-        if (!list.Selected(i)) {
-            continue;
-        }
-        shared().MsgAnswer = ++n;
-        window.Label4.SetCaption(ProgressCaption("Importing", kind, n, list.SelCount()));
+    const std::vector<long> ids = SelectedPersonIds(list);
+    PeopleCopy copy(source, target, kind, ids, [](const std::function<void()>& work) { work(); });
+    shared().MsgAnswer = 0;
+    for (std::size_t n = 0; n < ids.size(); ++n) {
+        const int count = static_cast<int>(n) + 1;
+        shared().MsgAnswer = count;
+        window.Label4.SetCaption(ProgressCaption("Importing", kind, count, list.SelCount()));
         forms::DoEvents();
-        importPerson(source, target, fields, kind, PersonIdOfEntry(list.List(i)), overwrite);
+        importPerson(copy, n, target, kind, overwrite);
     }
 }
 
@@ -124,8 +120,10 @@ void ImportExchangeRecords(frmImport& window) {
     db::Database source = db::OpenDatabase(window.FileName.Text());
     window.FileName.SetText(LiveDatabase);
     const bool removeDuplicates = overwrite == Overwrite::Yes;
+    WritesOfTheRun writes(target);
     importSelected(window, window.lstScoutNames, PersonKind::Scout, source, target, removeDuplicates);
     importSelected(window, window.lstAdultNames, PersonKind::Adult, source, target, removeDuplicates);
+    writes.commit();
     source.Close();
     target.Close();
 }

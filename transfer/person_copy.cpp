@@ -1,123 +1,134 @@
 #include "transfer/person_copy.h"
 
-#include <vector>
+#include <algorithm>
 
-#include "platform/db/field_type.h"
 #include "platform/db/field_value.h"
 #include "platform/runtime/error.h"
-#include "platform/runtime/numbers.h"
-#include "platform/runtime/variant.h"
-#include "shell/list_entry.h"
 
 namespace quill {
 namespace {
 
-using Values = std::vector<runtime::Variant>;
+// How many people's rows are read with one statement a table; their rows are held until the batch is
+// copied.
+constexpr std::size_t kPeoplePerBatch = 250;
 
-std::string bracketed(std::string_view name) {
-    return "[" + std::string(name) + "]";
-}
-
-// The INSERT of one row: the columns named, a ? for each value.
-std::string insertStatement(std::string_view table, const std::vector<std::string>& columns) {
-    std::string names;
-    std::string marks;
-    for (const std::string& column : columns) {
-        names += (names.empty() ? "" : ", ") + column;
-        marks += marks.empty() ? "?" : ", ?";
+// A table's rows of the owners; none when they cannot be read together (a value that cannot be read, a
+// missing table): each owner's rows are then read alone, so that the failure shows at the owner whose rows
+// hold it, as it would without the batch.
+std::optional<OwnedRows> readTogether(db::Database& source, const PeopleCopy::Table& table,
+                                      const std::vector<long>& owners) {
+    try {
+        return OwnedRows(source, table.name, table.ownerColumn, owners);
+    } catch (const runtime::RuntimeError&) {
+        return std::nullopt;
     }
-    return "INSERT INTO " + bracketed(table) + " (" + names + ") VALUES (" + marks + ")";
-}
-
-runtime::Variant copiedValue(const HistoryTable& table, const db::Recordset& row, std::string_view column) {
-    runtime::Variant value = row.Fields(column).Value();
-    for (std::string_view emptied : table.emptyTextForNull) {
-        if (value.isNull() && emptied == column) {
-            return runtime::Variant(std::string());
-        }
-    }
-    return value;
-}
-
-void copyHistoryRow(const HistoryTable& table, const db::Recordset& row, db::Database& target,
-                    TargetFields& fields, long newId) {
-    const db::FieldDefs& targetFields = fields.of(table.name);
-    std::vector<std::string> columns{std::string(table.ownerColumn)};
-    Values values{runtime::Variant(newId)};
-    for (const CopiedColumns& run : table.columns) {
-        if (run.optional && row.Fields(run.names.front()).Value().isNull()) {
-            continue;
-        }
-        for (std::string_view column : run.names) {
-            columns.emplace_back(column);
-            values.push_back(db::ValueForField(targetFields(column), copiedValue(table, row, column)));
-        }
-    }
-    target.Execute(insertStatement(table.name, columns), values);
-}
-
-void copyHistoryTable(const HistoryTable& table, db::Database& source, db::Database& target,
-                      TargetFields& fields, long oldId, long newId, const CopyStep& step) {
-    db::Recordset rows;
-    step([&] {
-        rows = source.OpenRecordset(
-            "Select * FROM " + bracketed(table.name) + " WHERE " + std::string(table.ownerColumn) + "=?",
-            Values{runtime::Variant(oldId)});
-    });
-    if (!rows.isOpen()) {
-        return;
-    }
-    for (; !rows.isEOF(); rows.MoveNext()) {
-        step([&] { copyHistoryRow(table, rows, target, fields, newId); });
-    }
-    rows.Close();
 }
 
 }  // namespace
 
-long PersonIdOfEntry(const std::string& entry) {
-    return runtime::toWholeNumber(runtime::textToNumber(IdFromEntry(entry)));
+PeopleCopy::PeopleCopy(db::Database& source, db::Database& target, PersonKind kind, std::vector<long> ids,
+                       CopyStep step)
+    : source_(source), target_(target), kind_(kind), ids_(std::move(ids)), step_(std::move(step)) {
+    tables_.push_back({PersonTable(kind), "ID"});
+    for (const HistoryTable& table : HistoryTables(kind)) {
+        tables_.push_back({table.name, table.ownerColumn});
+    }
+    writers_.resize(HistoryTables(kind).size());
 }
 
-db::Recordset OpenPersonRow(db::Database& source, PersonKind kind, long id) {
-    return source.OpenRecordset("Select * FROM " + bracketed(PersonTable(kind)) + " WHERE ID=?",
-                                Values{runtime::Variant(id)});
+void PeopleCopy::readBatchOf(std::size_t n) {
+    const std::size_t first = n - n % kPeoplePerBatch;
+    if (!batch_.empty() && batchFirst_ == first) {
+        return;
+    }
+    const auto begin = ids_.begin() + static_cast<std::ptrdiff_t>(first);
+    std::vector<long> owners(
+        begin, begin + static_cast<std::ptrdiff_t>(std::min(kPeoplePerBatch, ids_.size() - first)));
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    batch_.clear();
+    for (const Table& table : tables_) {
+        batch_.push_back(readTogether(source_, table, owners));
+    }
+    batchFirst_ = first;
 }
 
-const db::FieldDefs& TargetFields::of(std::string_view table) {
-    auto known = tables_.find(table);
-    if (known == tables_.end()) {
-        known = tables_.emplace(std::string(table), target_.TableDefs(table).Fields()).first;
+const OwnedRows& PeopleCopy::rowsOf(std::size_t n, std::size_t table) {
+    readBatchOf(n);
+    if (batch_[table]) {
+        return *batch_[table];
+    }
+    if (aloneFor_ != n) {
+        alone_.assign(tables_.size(), std::nullopt);
+        aloneFor_ = n;
+    }
+    if (!alone_[table]) {
+        alone_[table].emplace(source_, tables_[table].name, tables_[table].ownerColumn,
+                              std::vector<long>{ids_[n]});
+    }
+    return *alone_[table];
+}
+
+const OwnedRows::Row& PeopleCopy::personRow(std::size_t n) {
+    const std::vector<const OwnedRows::Row*> rows = rowsOf(n, 0).of(ids_[n]);
+    if (rows.empty()) {
+        runtime::raise(runtime::err::NoCurrentRecord, "The person is not in the file.");
+    }
+    return *rows.front();
+}
+
+const db::FieldDefs& PeopleCopy::targetFields(std::string_view table) {
+    auto known = targetFields_.find(table);
+    if (known == targetFields_.end()) {
+        known = targetFields_.emplace(std::string(table), target_.TableDefs(table).Fields()).first;
     }
     return known->second;
 }
 
-long CopyPersonRow(db::Recordset& personRow, db::Database& target, TargetFields& fields, PersonKind kind) {
-    const std::string table(PersonTable(kind));
-    const db::FieldDefs& targetFields = fields.of(table);
+runtime::Variant PeopleCopy::PersonValue(std::size_t n, std::string_view column) {
+    const OwnedRows::Row& row = personRow(n);
+    return row[rowsOf(n, 0).place(column)];
+}
+
+long PeopleCopy::CopyPersonRow(std::size_t n) {
+    const OwnedRows::Row& row = personRow(n);
+    const std::string table(PersonTable(kind_));
+    const db::FieldDefs& fields = targetFields(table);
+    const std::vector<std::string>& sourceColumns = rowsOf(n, 0).columns();
     std::vector<std::string> columns;
-    Values values;
-    for (int i = 0; i < personRow.FieldCount(); ++i) {
-        const db::Field field = personRow.Fields(i);
-        const db::FieldDef column = targetFields(field.Name());
-        if ((column.Attributes() & db::AutoIncrField) != 0) {
+    std::vector<runtime::Variant> values;
+    for (std::size_t i = 0; i < sourceColumns.size(); ++i) {
+        const db::FieldDef column = fields(sourceColumns[i]);
+        if (column.isAutoNumber()) {
             continue;
         }
         // The target's own spelling of the name enters the statement, never the file's.
-        columns.push_back(bracketed(column.Name()));
-        values.push_back(db::ValueForField(column, field.Value()));
+        columns.push_back("[" + column.Name() + "]");
+        values.push_back(db::ValueForField(column, row[i]));
     }
-    target.Execute(insertStatement(table, columns), values);
-    if (target.RecordsAffected() != 1) {
+    target_.Execute(InsertStatement(table, columns), values);
+    if (target_.RecordsAffected() != 1) {
         runtime::raise(runtime::err::NoCurrentRecord, "The person's row was not copied.");
     }
-    return static_cast<long>(target.lastInsertedId());
+    return static_cast<long>(target_.lastInsertedId());
 }
 
-void CopyHistory(db::Database& source, db::Database& target, TargetFields& fields, PersonKind kind,
-                 long oldId, long newId, const CopyStep& step) {
-    for (const HistoryTable& table : HistoryTables(kind)) {
-        copyHistoryTable(table, source, target, fields, oldId, newId, step);
+void PeopleCopy::CopyHistory(std::size_t n, long newId) {
+    const std::span<const HistoryTable> tables = HistoryTables(kind_);
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        const OwnedRows* read = nullptr;
+        step_([&] { read = &rowsOf(n, t + 1); });
+        if (read == nullptr) {
+            continue;
+        }
+        for (const OwnedRows::Row* row : read->of(ids_[n])) {
+            step_([&] {
+                if (!writers_[t]) {
+                    writers_[t].emplace(tables[t], *read, targetFields(tables[t].name));
+                }
+                writers_[t]->write(*row, target_, newId);
+            });
+        }
     }
 }
 

@@ -5,11 +5,22 @@
 // Null value arrives as Null. Every value is converted to its target field's type as a field write converts
 // it: a value that is no value of its field (a date column holding other text, a number beyond range) is
 // refused with 3421 rather than stored as it came.
+//
+// What the source holds of the people is read ahead for a batch of them at a time, with one statement a
+// table, rather than with one statement a person and table; each person's rows keep the order in which the
+// source returns them. A batch whose rows cannot be read together is read person by person, so that a
+// failure shows at the person whose rows hold it.
+#include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/db/database.h"
+#include "transfer/history_row_writer.h"
+#include "transfer/owned_rows.h"
 #include "transfer/transfer_tables.h"
 
 namespace quill {
@@ -17,32 +28,52 @@ namespace quill {
 // Runs one step of a copy: the export carries on past a failing step, the import stops at the first.
 using CopyStep = std::function<void(const std::function<void()>&)>;
 
-// The person ID that ends a person list entry ("Smith, Jane (12)" gives 12); 13 when it is no number.
-long PersonIdOfEntry(const std::string& entry);
-
-// The target's field definitions, read once a table.
-class TargetFields {
+// The people of one kind copied from a source into a target, in the order their IDs are given.
+class PeopleCopy {
   public:
-    explicit TargetFields(db::Database& target) : target_(target) {}
-    // The table's fields; 3265 when the target has no such table.
-    const db::FieldDefs& of(std::string_view table);
+    // A table read for the people: its name and the column that holds the owner's ID.
+    struct Table {
+        std::string_view name;
+        std::string_view ownerColumn;
+    };
+
+    // Reading a person's rows of a history table and writing each history row are steps of the caller's
+    // kind.
+    PeopleCopy(db::Database& source, db::Database& target, PersonKind kind, std::vector<long> ids,
+               CopyStep step);
+
+    // A value of the n-th person's row in the source; 3021 when the source holds no such person, 3265 for
+    // a column it lacks.
+    runtime::Variant PersonValue(std::size_t n, std::string_view column);
+    // Adds the n-th person's row to the target's person table, every column but the AutoNumber ID as the
+    // source holds it, and gives the ID the target assigned to this very row. A source column the target
+    // lacks raises 3265; a person the source does not hold raises 3021, so that no history is ever filed
+    // under another person's ID.
+    long CopyPersonRow(std::size_t n);
+    // Copies the n-th person's history rows, table by table in the kind's order, into the target under the
+    // new ID.
+    void CopyHistory(std::size_t n, long newId);
 
   private:
+    void readBatchOf(std::size_t n);
+    // The rows of the n-th person's batch in a table (0 the person table, then the history tables in
+    // order); hers alone when the batch's could not be read together.
+    const OwnedRows& rowsOf(std::size_t n, std::size_t table);
+    const OwnedRows::Row& personRow(std::size_t n);
+    const db::FieldDefs& targetFields(std::string_view table);
+
+    db::Database& source_;
     db::Database& target_;
-    std::map<std::string, db::FieldDefs, std::less<>> tables_;
+    PersonKind kind_;
+    std::vector<long> ids_;
+    CopyStep step_;
+    std::vector<Table> tables_;
+    std::size_t batchFirst_ = 0;  // the place in the IDs of the first person of the batch read
+    std::vector<std::optional<OwnedRows>> batch_;  // a table's rows of the batch, none when not read together
+    std::optional<std::size_t> aloneFor_;          // the person whose rows were read alone
+    std::vector<std::optional<OwnedRows>> alone_;
+    std::map<std::string, db::FieldDefs, std::less<>> targetFields_;
+    std::vector<std::optional<HistoryRowWriter>> writers_;  // a table's, once its first row is written
 };
-
-// The person's row in the source; raises 3021 on reading it when the source holds no such person.
-db::Recordset OpenPersonRow(db::Database& source, PersonKind kind, long id);
-
-// Adds the person's row to the target's person table, every column but the AutoNumber ID as the source holds
-// it, and gives the ID the target assigned to this very row. A source column the target lacks raises 3265; a
-// row that was not added raises 3021, so that no history is ever filed under another person's ID.
-long CopyPersonRow(db::Recordset& personRow, db::Database& target, TargetFields& fields, PersonKind kind);
-
-// Copies each history row of the person, table by table in the kind's order, into the target under the new
-// ID. Reading a table and writing each row are steps of the caller's kind.
-void CopyHistory(db::Database& source, db::Database& target, TargetFields& fields, PersonKind kind,
-                 long oldId, long newId, const CopyStep& step);
 
 }  // namespace quill

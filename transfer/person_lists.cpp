@@ -3,6 +3,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/menu.h"
+#include "platform/runtime/numbers.h"
 #include "shell/list_entry.h"
 
 namespace quill {
@@ -12,6 +13,16 @@ void AddPersonEntries(db::Recordset& people, forms::ListBox& list) {
         list.AddItem(PersonEntry(people.Fields("LastName").text(), people.Fields("FirstName").text(),
                                  people.Fields("MiddleName").text(), people.Fields("ID").Value().toLong()));
     }
+}
+
+std::vector<long> SelectedPersonIds(const forms::ListBox& list) {
+    std::vector<long> ids;
+    for (int i = 0; i < list.ListCount(); ++i) {
+        if (list.Selected(i)) {
+            ids.push_back(runtime::toWholeNumber(runtime::textToNumber(IdFromEntry(list.List(i)))));
+        }
+    }
+    return ids;
 }
 
 std::string ProgressCaption(std::string_view doing, PersonKind kind, int n, int of) {

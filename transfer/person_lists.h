@@ -21,6 +21,10 @@ namespace quill {
 // Adds a person entry ("Smith, Jane M (12)") for each row, in the order read.
 void AddPersonEntries(db::Recordset& people, forms::ListBox& list);
 
+// The person IDs that end the selected entries ("Smith, Jane (12)" gives 12), in list order; 13 when one is
+// no number.
+std::vector<long> SelectedPersonIds(const forms::ListBox& list);
+
 // The progress line of a run at the n-th of the selected people: "Exporting Scouts (3 of 12)".
 std::string ProgressCaption(std::string_view doing, PersonKind kind, int n, int of);
 

@@ -173,6 +173,10 @@ TEST_F(ImportWindow, APersonWithAValueHerFieldCannotTakeIsNotImportedAtAllAndThe
                 << table;
         }
     }
+    // Ann, imported before each failure, is in the file itself, not only in what the program holds to write.
+    db::closeSharedConnection(secondDatabase().string());
+    EXPECT_EQ(rows(secondDatabase(), "SELECT COUNT(*) FROM [Scout - Personal] WHERE FirstName = 'Ann'"),
+              std::vector<std::string>{std::to_string(cases.size())});
 }
 
 TEST_F(ImportWindow, APersonGoneFromTheFileSinceItWasListedIsReportedAndNothingIsFiledUnderAnotherId) {

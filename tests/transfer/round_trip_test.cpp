@@ -185,5 +185,49 @@ TEST_F(RoundTrip, EveryRowOfEveryHistoryTableArrivesUnderTheNewIdsInTheOtherWork
     compareHistory(quill::PersonKind::Adult, mary, maryThere);
 }
 
+TEST_F(RoundTrip, HundredsOfPeopleEachArriveWithHerOwnRowsInTheOrderTheyWereWritten) {
+    // Every third scout is of another troop and stays behind, and each one's rows lie among the others'.
+    constexpr int kScouts = 360;
+    std::vector<std::pair<std::string, long>> exported;  // name and ID
+    {
+        db::Database first = db::OpenDatabase(firstDatabase().string());
+        std::vector<long> ids;
+        for (int i = 0; i < kScouts; ++i) {
+            const std::string name = "Scout " + std::to_string(1000 + i);
+            first.Execute("INSERT INTO [Scout - Personal] (FirstName, LastName, Troop) VALUES (?, ?, ?)",
+                          {name, "Smith", i % 3 == 2 ? "Troop 7" : "Troop 12"});
+            ids.push_back(static_cast<long>(first.lastInsertedId()));
+            if (i % 3 != 2) {
+                exported.emplace_back(name, ids.back());
+            }
+        }
+        for (int round = 3; round > 0; --round) {
+            for (int i = 0; i < kScouts; ++i) {
+                first.Execute("INSERT INTO [Scout - Events] (ID, DateEvent, Name) VALUES (?, ?, ?)",
+                              {ids[static_cast<std::size_t>(i)], day(round, 1 + i % 28),
+                               "event " + std::to_string(round) + " of " + std::to_string(i)});
+            }
+        }
+        first.Close();
+        db::commitPendingWrites();
+    }
+    const std::filesystem::path file = sandbox.file("many.MDB");
+    exportEveryone(file);
+    workInSecondFolder();
+    importEveryone(file);
+    EXPECT_EQ(boxes().size(), 2U);  // the confirmation and the overwrite question only
+
+    // In list order, numbered from the first ID of the data file, as one by one.
+    const std::string events = "SELECT DateEvent, Name FROM [Scout - Events] WHERE ID=?";
+    for (std::size_t n = 0; n < exported.size(); ++n) {
+        const auto& [name, before] = exported[n];
+        const Variant there(static_cast<long>(n + 1));
+        ASSERT_EQ(rows(secondDatabase(), "SELECT FirstName FROM [Scout - Personal] WHERE ID=?", {there}),
+                  std::vector<std::string>{name});
+        EXPECT_EQ(rows(secondDatabase(), events, {there}), rows(firstDatabase(), events, {Variant(before)}))
+            << name;
+    }
+}
+
 }  // namespace
 }  // namespace transfertest

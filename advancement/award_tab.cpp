@@ -10,10 +10,10 @@
 #include "platform/forms/tab_control.h"
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/date.h"
-#include "shell/error_encountered.h"
-#include "shell/normalize_date_text.h"
-#include "shell/shared_state.h"
-#include "shell/show_by_name.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/normalize_date_text.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/show_by_name.h"
 
 namespace quill {
 namespace {

@@ -8,10 +8,10 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/text_box.h"
 #include "platform/runtime/carry_on.h"
-#include "shell/error_encountered.h"
-#include "shell/shared_state.h"
-#include "shell/show_by_name.h"
-#include "shell/window_sizing.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/show_by_name.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

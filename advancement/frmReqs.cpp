@@ -8,10 +8,10 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/variant.h"
-#include "shell/error_encountered.h"
-#include "shell/normalize_date_text.h"
-#include "shell/shared_state.h"
-#include "shell/window_sizing.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/normalize_date_text.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

@@ -7,7 +7,7 @@
 #include "members/owner_rows.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/numbers.h"
-#include "shell/normalize_date_text.h"
+#include "window_kit/normalize_date_text.h"
 
 namespace quill {
 namespace {

@@ -25,7 +25,7 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/program.h"
 #include "platform/qt/qt_backend.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/support/sandbox.h"
 
 namespace {

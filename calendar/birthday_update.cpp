@@ -4,8 +4,8 @@
 #include "platform/db/database.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/variant.h"
-#include "shell/shared_state.h"
-#include "shell/upkeep_copy.h"
+#include "window_kit/program_database_names.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/forms/form.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strings.h"
-#include "shell/report_run.h"
+#include "window_kit/report_run.h"
 
 namespace quill {
 namespace {

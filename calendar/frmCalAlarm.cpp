@@ -7,8 +7,8 @@
 #include "platform/forms/sound.h"
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/date.h"
-#include "shell/error_encountered.h"
-#include "shell/window_sizing.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

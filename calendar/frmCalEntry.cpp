@@ -4,8 +4,8 @@
 #include "calendar/frmCalMonth.h"
 #include "platform/forms/forms_registry.h"
 #include "platform/runtime/carry_on.h"
-#include "shell/error_encountered.h"
-#include "shell/window_sizing.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

@@ -9,12 +9,12 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/screen.h"
-#include "shell/error_encountered.h"
-#include "shell/help_contents.h"
-#include "shell/settings_file.h"
-#include "shell/shared_state.h"
-#include "shell/upkeep_copy.h"
-#include "shell/window_sizing.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/help_contents.h"
+#include "window_kit/program_database_names.h"
+#include "window_kit/settings_file.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

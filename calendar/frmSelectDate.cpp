@@ -4,9 +4,9 @@
 
 #include "calendar/calendar_reports.h"
 #include "platform/forms/forms_registry.h"
-#include "shell/normalize_date_text.h"
-#include "shell/report_run.h"
-#include "shell/window_sizing.h"
+#include "window_kit/normalize_date_text.h"
+#include "window_kit/report_run.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

@@ -2,7 +2,7 @@
 
 #include "platform/forms/forms_registry.h"
 #include "platform/runtime/numbers.h"
-#include "shell/normalize_date_text.h"
+#include "window_kit/normalize_date_text.h"
 
 namespace quill {
 

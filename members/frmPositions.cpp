@@ -1,7 +1,7 @@
 #include "members/frmPositions.h"
 
 #include "platform/forms/forms_registry.h"
-#include "shell/normalize_date_text.h"
+#include "window_kit/normalize_date_text.h"
 
 namespace quill {
 

@@ -20,7 +20,7 @@
 #include "platform/forms/resizer.h"
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
-#include "shell/record_window.h"
+#include "window_kit/record_window.h"
 
 namespace quill {
 

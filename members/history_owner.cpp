@@ -4,8 +4,8 @@
 #include "members/frmScoutInfo.h"
 #include "platform/forms/forms_registry.h"
 #include "platform/runtime/error.h"
-#include "shell/list_entry.h"
-#include "shell/shared_state.h"
+#include "window_kit/list_entry.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 namespace {

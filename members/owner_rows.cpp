@@ -7,8 +7,8 @@
 #include "platform/forms/db_grid.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/carry_on.h"
-#include "shell/error_encountered.h"
-#include "shell/shared_state.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 namespace {

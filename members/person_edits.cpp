@@ -3,7 +3,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/text_box.h"
 #include "platform/runtime/numbers.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 namespace {

@@ -4,9 +4,9 @@
 #include "platform/db/sql_quote.h"
 #include "platform/forms/combo_box.h"
 #include "platform/runtime/carry_on.h"
-#include "shell/error_encountered.h"
-#include "shell/list_entry.h"
-#include "shell/shared_state.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/list_entry.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 

@@ -12,9 +12,9 @@
 #include "platform/forms/command_button.h"
 #include "platform/forms/data_control.h"
 #include "platform/runtime/carry_on.h"
-#include "shell/error_encountered.h"
-#include "shell/record_window.h"
-#include "shell/shared_state.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/record_window.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 

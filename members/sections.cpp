@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/forms/form.h"
-#include "shell/show_by_name.h"
+#include "window_kit/show_by_name.h"
 
 namespace quill {
 

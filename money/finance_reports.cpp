@@ -7,8 +7,8 @@
 #include "money/query_report.h"
 #include "platform/report/formula.h"
 #include "query/query_kinds.h"
-#include "shell/report_run.h"
-#include "shell/shared_state.h"
+#include "window_kit/report_run.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/hand_over_modes.h"
+#include "window_kit/hand_over_modes.h"
 
 namespace forms {
 class DataControl;

@@ -10,11 +10,11 @@
 #include "platform/forms/screen.h"
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/strings.h"
-#include "shell/error_encountered.h"
-#include "shell/help_contents.h"
-#include "shell/ledger_categories.h"
-#include "shell/shared_state.h"
-#include "shell/show_by_name.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/help_contents.h"
+#include "window_kit/ledger_categories.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/show_by_name.h"
 
 namespace quill {
 

@@ -11,9 +11,9 @@
 #include "platform/runtime/currency.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/variant.h"
-#include "shell/error_encountered.h"
-#include "shell/shared_state.h"
-#include "shell/window_sizing.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

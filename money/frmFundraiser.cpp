@@ -2,11 +2,11 @@
 
 #include "platform/forms/forms_registry.h"
 #include "platform/runtime/carry_on.h"
-#include "shell/error_encountered.h"
-#include "shell/help_contents.h"
-#include "shell/shared_state.h"
-#include "shell/show_by_name.h"
-#include "shell/window_sizing.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/help_contents.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/show_by_name.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

@@ -13,9 +13,9 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/variant.h"
-#include "shell/error_encountered.h"
-#include "shell/help_contents.h"
-#include "shell/shared_state.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/help_contents.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 

@@ -17,8 +17,8 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/resizer.h"
 #include "platform/forms/text_box.h"
-#include "shell/hand_over_modes.h"
-#include "shell/record_window.h"
+#include "window_kit/hand_over_modes.h"
+#include "window_kit/record_window.h"
 
 namespace quill {
 

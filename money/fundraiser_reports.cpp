@@ -13,8 +13,8 @@
 #include "platform/report/formula.h"
 #include "query/query_kinds.h"
 #include "query/run_query_builder.h"
-#include "shell/report_run.h"
-#include "shell/shared_state.h"
+#include "window_kit/report_run.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 namespace {

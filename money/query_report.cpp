@@ -5,7 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/forms/msgbox.h"
 #include "query/run_query_builder.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 

@@ -11,8 +11,8 @@
 // report run.
 #include <string>
 
-#include "shell/hand_over_modes.h"
-#include "shell/report_run.h"
+#include "window_kit/hand_over_modes.h"
+#include "window_kit/report_run.h"
 
 namespace quill {
 

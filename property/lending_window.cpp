@@ -4,11 +4,11 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/error.h"
-#include "shell/error_encountered.h"
-#include "shell/help_contents.h"
-#include "shell/list_entry.h"
-#include "shell/shared_state.h"
-#include "shell/show_by_name.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/help_contents.h"
+#include "window_kit/list_entry.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/show_by_name.h"
 
 namespace quill {
 

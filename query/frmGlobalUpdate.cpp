@@ -12,11 +12,11 @@
 #include "platform/forms/program.h"
 #include "platform/runtime/carry_on.h"
 #include "query/frmGUAdvancement.h"
-#include "shell/error_encountered.h"
-#include "shell/help_contents.h"
-#include "shell/list_entry.h"
-#include "shell/shared_state.h"
-#include "shell/window_sizing.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/help_contents.h"
+#include "window_kit/list_entry.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 namespace {

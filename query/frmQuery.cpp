@@ -11,9 +11,9 @@
 #include "query/query_kinds.h"
 #include "query/query_statement.h"
 #include "query/value_lists.h"
-#include "shell/error_encountered.h"
-#include "shell/shared_state.h"
-#include "shell/window_sizing.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

@@ -7,10 +7,10 @@
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/error.h"
 #include "query/query_kinds.h"
-#include "shell/error_encountered.h"
-#include "shell/report_run.h"
-#include "shell/shared_state.h"
-#include "shell/window_sizing.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/report_run.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

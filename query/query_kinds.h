@@ -1,6 +1,6 @@
 #pragma once
 // The record kinds a query is built for, as the openers hand them over in QueryMode.
-#include "shell/hand_over_modes.h"
+#include "window_kit/hand_over_modes.h"
 
 namespace query {
 

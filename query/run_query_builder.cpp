@@ -2,7 +2,7 @@
 
 #include "platform/forms/forms_registry.h"
 #include "query/query_kinds.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 
 namespace query {
 

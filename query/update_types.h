@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "advancement/award_kind.h"
-#include "shell/hand_over_modes.h"
+#include "window_kit/hand_over_modes.h"
 
 namespace quill {
 

@@ -15,11 +15,11 @@
 #include "reports/permission_slips.h"
 #include "reports/rows_by_person.h"
 #include "reports/selected_people.h"
-#include "shell/error_encountered.h"
-#include "shell/list_entry.h"
-#include "shell/report_run.h"
-#include "shell/shared_state.h"
-#include "shell/window_sizing.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/list_entry.h"
+#include "window_kit/report_run.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

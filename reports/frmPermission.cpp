@@ -6,9 +6,9 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/carry_on.h"
 #include "reports/permission_slips.h"
-#include "shell/error_encountered.h"
-#include "shell/help_contents.h"
-#include "shell/shared_state.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/help_contents.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 

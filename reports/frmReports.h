@@ -20,7 +20,7 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/resizer.h"
-#include "shell/report_run.h"
+#include "window_kit/report_run.h"
 
 namespace quill {
 

@@ -7,7 +7,7 @@
 #include "reports/award_rows.h"
 #include "reports/frmReports.h"
 #include "reports/selected_people.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 

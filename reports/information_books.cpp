@@ -1,7 +1,7 @@
 // The report window's items that open the scout and adult information books over the selected people.
 #include "platform/forms/forms_registry.h"
 #include "reports/frmReports.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 namespace {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/program.h"
+#include "platform/report/report.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
-#include "shell/error_encountered.h"
-#include "shell/frmMainMenu.h"
-#include "shell/shared_state.h"
-#include "shell/window_sizing.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/main_window_controls.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 namespace {
@@ -222,7 +222,7 @@ void PageChoiceWindow::cmdPrint_Click() {
     }
     ShowWait(false);
     run.step([this] {
-        report::Report& control = forms::Forms::Get<frmMainMenu>().Report;
+        report::Report& control = MainWindow().ReportControl();
         for (int index = 0; index <= book_.lastParameterIndex; ++index) {
             control.SetParameterFields(index, "");
         }

@@ -18,7 +18,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/resizer.h"
 #include "platform/runtime/carry_on.h"
-#include "shell/report_run.h"
+#include "window_kit/report_run.h"
 
 namespace quill {
 

@@ -3,8 +3,8 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/runtime/carry_on.h"
 #include "reports/frmReports.h"
-#include "shell/error_encountered.h"
-#include "shell/shared_state.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 

@@ -1,7 +1,7 @@
 #include "reports/permission_slips.h"
 
 #include "platform/db/database.h"
-#include "shell/list_entry.h"
+#include "window_kit/list_entry.h"
 
 namespace quill {
 

@@ -10,7 +10,7 @@
 #include "reports/frmReports.h"
 #include "reports/rows_by_person.h"
 #include "reports/selected_people.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 namespace {

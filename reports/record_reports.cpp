@@ -6,7 +6,7 @@
 
 #include "platform/runtime/date.h"
 #include "reports/frmReports.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/forms/list_box.h"
-#include "shell/list_entry.h"
+#include "window_kit/list_entry.h"
 
 namespace quill {
 namespace {

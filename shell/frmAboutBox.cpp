@@ -2,7 +2,7 @@
 
 #include "platform/forms/forms_registry.h"
 #include "shell/program_icon.h"
-#include "shell/window_sizing.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

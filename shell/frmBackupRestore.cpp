@@ -9,12 +9,12 @@
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strings.h"
-#include "shell/error_encountered.h"
-#include "shell/program_database_names.h"
-#include "shell/shared_state.h"
 #include "shell/upkeep_copy.h"
 #include "shell/upkeep_restore.h"
-#include "shell/window_sizing.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/program_database_names.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

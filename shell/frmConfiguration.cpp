@@ -4,12 +4,12 @@
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strings.h"
-#include "shell/error_encountered.h"
 #include "shell/frmMainMenu.h"
 #include "shell/report_geometry.h"
-#include "shell/settings_file.h"
-#include "shell/shared_state.h"
-#include "shell/window_sizing.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/settings_file.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

@@ -10,8 +10,8 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strings.h"
-#include "shell/shared_state.h"
-#include "shell/window_sizing.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

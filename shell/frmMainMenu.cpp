@@ -10,14 +10,14 @@
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
-#include "shell/help_contents.h"
 #include "shell/report_geometry.h"
-#include "shell/report_run.h"
-#include "shell/shared_state.h"
-#include "shell/show_by_name.h"
 #include "shell/upkeep_compact.h"
 #include "shell/upkeep_erase_marks.h"
-#include "shell/window_sizing.h"
+#include "window_kit/help_contents.h"
+#include "window_kit/report_run.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/show_by_name.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

@@ -12,12 +12,16 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/resizer.h"
 #include "platform/report/report.h"
+#include "window_kit/main_window_controls.h"
 
 namespace quill {
 
-class frmMainMenu : public forms::Form {
+class frmMainMenu : public forms::Form, public MainWindowControls {
   public:
     frmMainMenu();
+
+    report::Report& ReportControl() override { return Report; }
+    forms::CommonDialog& HelpControl() override { return HelpDialog; }
 
     // --- menus ---
     forms::MenuItem File{this, "File", "&File"};

@@ -13,7 +13,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/resizer.h"
 #include "platform/forms/text_box.h"
-#include "shell/hand_over_modes.h"
+#include "window_kit/hand_over_modes.h"
 
 namespace quill {
 

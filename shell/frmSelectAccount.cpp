@@ -8,12 +8,12 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/menu.h"
 #include "platform/runtime/carry_on.h"
-#include "shell/error_encountered.h"
-#include "shell/named_lists.h"
-#include "shell/settings_file.h"
-#include "shell/shared_state.h"
-#include "shell/show_by_name.h"
-#include "shell/window_sizing.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/named_lists.h"
+#include "window_kit/settings_file.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/show_by_name.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

@@ -14,7 +14,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/resizer.h"
-#include "shell/hand_over_modes.h"
+#include "window_kit/hand_over_modes.h"
 
 namespace quill {
 

@@ -15,10 +15,10 @@
 #include "platform/runtime/strings.h"
 #include "shell/frmTroopNumber.h"
 #include "shell/screen_metrics.h"
-#include "shell/settings_file.h"
-#include "shell/shared_state.h"
-#include "shell/show_by_name.h"
-#include "shell/window_sizing.h"
+#include "window_kit/settings_file.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/show_by_name.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

@@ -7,11 +7,11 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/program.h"
 #include "platform/runtime/carry_on.h"
-#include "shell/error_encountered.h"
-#include "shell/settings_file.h"
-#include "shell/shared_state.h"
-#include "shell/show_by_name.h"
-#include "shell/window_sizing.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/settings_file.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/show_by_name.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

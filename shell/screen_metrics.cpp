@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/forms/screen.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 namespace {

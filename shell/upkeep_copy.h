@@ -4,12 +4,9 @@
 #include <filesystem>
 #include <string>
 
-namespace quill {
+#include "window_kit/program_database_names.h"
 
-inline constexpr const char* LiveDatabase = "QUILRY.MDB";
-inline constexpr const char* CompactedCopy = "QUILRY.CDB";      // written by Compact Database
-inline constexpr const char* RestoreSafetyCopy = "QUILRY.RDB";  // the database a restore replaced
-inline constexpr const char* CopyLocale = ";LANGID=0x0409;CP=1252;COUNTRY=0";
+namespace quill {
 
 // Where the copy meant for a file is written until it is complete.
 std::filesystem::path StagingPathFor(const std::filesystem::path& destination);

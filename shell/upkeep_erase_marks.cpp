@@ -6,10 +6,10 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/program.h"
 #include "platform/runtime/carry_on.h"
-#include "shell/error_encountered.h"
-#include "shell/shared_state.h"
 #include "shell/upkeep_copy.h"
 #include "shell/upkeep_one_at_a_time.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 namespace {

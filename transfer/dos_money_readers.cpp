@@ -8,8 +8,8 @@
 #include "platform/runtime/currency.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/strings.h"
-#include "shell/shared_state.h"
 #include "transfer/dos_file.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 namespace {

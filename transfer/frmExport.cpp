@@ -11,14 +11,13 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/strings.h"
 #include "schema/person_key_indexes.h"
-#include "shell/error_encountered.h"
-#include "shell/program_database_names.h"
-#include "shell/shared_state.h"
-#include "shell/upkeep_copy.h"
-#include "shell/window_sizing.h"
 #include "transfer/person_copy.h"
 #include "transfer/person_lists.h"
 #include "transfer/run_writes.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/program_database_names.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

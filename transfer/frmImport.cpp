@@ -9,17 +9,17 @@
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strings.h"
-#include "shell/error_encountered.h"
-#include "shell/named_lists.h"
-#include "shell/program_database_names.h"
-#include "shell/shared_state.h"
-#include "shell/window_sizing.h"
 #include "transfer/dos_money_readers.h"
 #include "transfer/dos_person_readers.h"
 #include "transfer/dos_record_readers.h"
 #include "transfer/import_exchange_records.h"
 #include "transfer/person_lists.h"
 #include "transfer/transfer_tables.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/named_lists.h"
+#include "window_kit/program_database_names.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

@@ -7,12 +7,12 @@
 #include "platform/db/database.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/program.h"
-#include "shell/shared_state.h"
-#include "shell/upkeep_copy.h"
 #include "transfer/frmImport.h"
 #include "transfer/person_copy.h"
 #include "transfer/person_lists.h"
 #include "transfer/run_writes.h"
+#include "window_kit/program_database_names.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 namespace {

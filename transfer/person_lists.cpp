@@ -4,7 +4,7 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/menu.h"
 #include "platform/runtime/numbers.h"
-#include "shell/list_entry.h"
+#include "window_kit/list_entry.h"
 
 namespace quill {
 

@@ -7,7 +7,7 @@
 #include "advancement/award_kind.h"
 #include "advancement/frmAdvancement.h"
 #include "platform/forms/forms_registry.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/members/person_fixture.h"
 #include "tests/support/stored_rows.h"
 #include "tests/support/table_rows.h"

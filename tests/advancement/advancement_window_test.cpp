@@ -8,7 +8,7 @@
 #include "advancement/frmAdvancement.h"
 #include "members/frmScoutInfo.h"
 #include "platform/forms/msgbox.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/advancement/advancement_fixture.h"
 
 namespace {

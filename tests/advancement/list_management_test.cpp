@@ -8,8 +8,8 @@
 #include "advancement/frmLists.h"
 #include "advancement/frmReqs.h"
 #include "platform/forms/msgbox.h"
-#include "shell/ledger_categories.h"
-#include "shell/shared_state.h"
+#include "window_kit/ledger_categories.h"
+#include "window_kit/shared_state.h"
 #include "tests/advancement/advancement_fixture.h"
 
 namespace {

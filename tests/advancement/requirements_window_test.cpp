@@ -8,7 +8,7 @@
 #include "advancement/frmBridgeSelect.h"
 #include "advancement/frmReqs.h"
 #include "platform/forms/msgbox.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/advancement/advancement_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/variant.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/table_rows.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/runtime/files.h"
-#include "shell/normalize_date_text.h"
+#include "window_kit/normalize_date_text.h"
 #include "tests/members/history_fixture.h"
 
 namespace historytest {

@@ -15,7 +15,7 @@
 #include "platform/forms/screen.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/variant.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/support/list_entries.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/stored_rows.h"

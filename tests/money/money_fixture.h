@@ -11,7 +11,7 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/variant.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/table_rows.h"
 

@@ -15,7 +15,7 @@
 #include "platform/db/database.h"
 #include "platform/forms/forms_registry.h"
 #include "platform/qt/form_window.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/qt/qt_test_support.h"
 
 namespace qttest {

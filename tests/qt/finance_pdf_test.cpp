@@ -18,7 +18,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/files.h"
 #include "shell/frmSelectAccount.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/support/sandbox.h"
 

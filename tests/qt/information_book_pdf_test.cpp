@@ -18,7 +18,7 @@
 #include "reports/frmReports.h"
 #include "reports/frmSelectPages.h"
 #include "reports/frmSelectPagesA.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/support/sandbox.h"
 

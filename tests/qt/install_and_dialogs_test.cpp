@@ -17,7 +17,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/runtime/files.h"
 #include "shell/frmBackupRestore.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/support/temporary_folder.h"
 

@@ -15,7 +15,7 @@
 #include "property/frmInventory.h"
 #include "property/frmLibrary.h"
 #include "reports/frmReports.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/support/table_rows.h"
 

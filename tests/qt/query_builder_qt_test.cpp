@@ -12,7 +12,7 @@
 #include "platform/qt/qt_convert.h"
 #include "query/frmQuery.h"
 #include "query/frmQueryResults.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/support/table_rows.h"
 

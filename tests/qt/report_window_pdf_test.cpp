@@ -19,7 +19,7 @@
 #include "platform/qt/report_painter.h"
 #include "platform/runtime/files.h"
 #include "reports/frmReports.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/support/sandbox.h"
 

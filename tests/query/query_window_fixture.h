@@ -11,7 +11,7 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/runtime/date.h"
 #include "query/frmQuery.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/query/query_records.h"
 #include "tests/support/list_entries.h"
 #include "tests/support/sandbox.h"

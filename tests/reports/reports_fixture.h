@@ -10,7 +10,7 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/runtime/variant.h"
 #include "reports/frmReports.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/support/list_entries.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/stored_rows.h"

@@ -16,8 +16,8 @@
 #include "platform/forms/text_box.h"
 #include "platform/runtime/files.h"
 #include "shell/frmBackupRestore.h"
-#include "shell/settings_file.h"
-#include "shell/shared_state.h"
+#include "window_kit/settings_file.h"
+#include "window_kit/shared_state.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

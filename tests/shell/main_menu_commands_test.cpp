@@ -10,7 +10,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/screen.h"
-#include "shell/help_contents.h"
+#include "window_kit/help_contents.h"
 #include "tests/shell/main_menu_fixture.h"
 
 namespace {

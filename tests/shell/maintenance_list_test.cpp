@@ -10,7 +10,7 @@
 #include "platform/forms/program.h"
 #include "platform/runtime/files.h"
 #include "shell/frmMaintenance.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/shell/named_list_fixture.h"
 
 namespace {

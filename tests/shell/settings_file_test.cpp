@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "shell/frmTroopNumber.h"
-#include "shell/settings_file.h"
+#include "window_kit/settings_file.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/runtime/strings.h"
 #include "shell/frmMainMenu.h"
 #include "shell/frmTitleScreen.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/support/sandbox.h"
 
 namespace shelltest {

@@ -12,8 +12,8 @@
 #include "platform/runtime/files.h"
 #include "shell/frmMainMenu.h"
 #include "shell/screen_metrics.h"
-#include "shell/settings_file.h"
-#include "shell/shared_state.h"
+#include "window_kit/settings_file.h"
+#include "window_kit/shared_state.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

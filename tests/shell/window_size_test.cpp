@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "shell/screen_metrics.h"
-#include "shell/window_sizing.h"
+#include "window_kit/window_sizing.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

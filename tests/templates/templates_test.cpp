@@ -25,7 +25,7 @@
 #include "reports/frmSelectPages.h"
 #include "reports/frmSelectPagesA.h"
 #include "shell/frmSelectAccount.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/support/sandbox.h"
 #include "tools/sample/sample_files.h"
 #include "tools/sample/sample_troop.h"

@@ -16,7 +16,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/variant.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 #include "tests/support/list_entries.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/stored_rows.h"

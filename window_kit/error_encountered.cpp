@@ -1,9 +1,9 @@
-#include "shell/error_encountered.h"
+#include "window_kit/error_encountered.h"
 
 #include <string>
 
 #include "platform/forms/msgbox.h"
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 

@@ -9,7 +9,7 @@
 #include "platform/forms/data_control.h"
 #include "platform/forms/db_list.h"
 #include "platform/runtime/carry_on.h"
-#include "shell/hand_over_modes.h"
+#include "window_kit/hand_over_modes.h"
 
 namespace quill {
 

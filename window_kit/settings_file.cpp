@@ -1,11 +1,11 @@
-#include "shell/settings_file.h"
+#include "window_kit/settings_file.h"
 
 #include <functional>
 #include <map>
 
 #include "platform/runtime/files.h"
 #include "platform/runtime/numbers.h"
-#include "shell/keyed_lines.h"
+#include "window_kit/keyed_lines.h"
 
 namespace quill {
 namespace {

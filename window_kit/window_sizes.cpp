@@ -1,4 +1,4 @@
-#include "shell/window_sizes.h"
+#include "window_kit/window_sizes.h"
 
 #include <algorithm>
 #include <stdexcept>

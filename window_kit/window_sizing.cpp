@@ -1,4 +1,4 @@
-#include "shell/window_sizing.h"
+#include "window_kit/window_sizing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/runtime/numbers.h"
-#include "shell/form_size_file.h"
-#include "shell/shared_state.h"
+#include "window_kit/form_size_file.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 namespace {

@@ -1,9 +1,9 @@
-#include "shell/report_run.h"
+#include "window_kit/report_run.h"
 
-#include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
-#include "shell/frmMainMenu.h"
-#include "shell/shared_state.h"
+#include "platform/report/report.h"
+#include "window_kit/main_window_controls.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 
@@ -19,7 +19,7 @@ void ReportRun::print(const ReportRequest& request, const std::function<void()>&
     if (fillFailed_) {
         return;
     }
-    report::Report& control = forms::Forms::Get<frmMainMenu>().Report;
+    report::Report& control = MainWindow().ReportControl();
     steps_.step([&] {
         control.SetReportFileName(request.file);
         for (int index = 0; index < static_cast<int>(request.sortFields.size()); ++index) {

@@ -1,4 +1,4 @@
-#include "shell/ledger_categories.h"
+#include "window_kit/ledger_categories.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 // The size steps every window takes: in Form_Load it restores the size stored under its window key (when
 // SaveWindowSize is on and one is stored) or else follows its rule; in Form_Unload a window with a key stores
 // its size. Whatever the outcome, a window never opens larger than the screen's available area.
-#include "shell/window_sizes.h"
+#include "window_kit/window_sizes.h"
 
 namespace forms {
 class Form;

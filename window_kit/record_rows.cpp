@@ -1,11 +1,11 @@
-#include "shell/record_rows.h"
+#include "window_kit/record_rows.h"
 
 #include "platform/forms/data_control.h"
 #include "platform/forms/text_box.h"
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/numbers.h"
-#include "shell/list_entry.h"
+#include "window_kit/list_entry.h"
 
 namespace quill {
 

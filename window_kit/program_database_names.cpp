@@ -1,4 +1,4 @@
-#include "shell/program_database_names.h"
+#include "window_kit/program_database_names.h"
 
 #include "platform/runtime/strings.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 

@@ -1,6 +1,6 @@
 // Every sandbox starts with the shell's shared state as at process start, and no ledger's step left behind.
-#include "shell/ledger_categories.h"
-#include "shell/shared_state.h"
+#include "window_kit/ledger_categories.h"
+#include "window_kit/shared_state.h"
 #include "tests/support/reset_hooks.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/named_lists.h"
+#include "window_kit/named_lists.h"
 
 namespace quill {
 

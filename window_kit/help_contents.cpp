@@ -1,13 +1,12 @@
-#include "shell/help_contents.h"
+#include "window_kit/help_contents.h"
 
 #include "platform/forms/common_dialog.h"
-#include "platform/forms/forms_registry.h"
-#include "shell/frmMainMenu.h"
+#include "window_kit/main_window_controls.h"
 
 namespace quill {
 
 void ShowHelpContents() {
-    forms::CommonDialog& help = forms::Forms::Get<frmMainMenu>().HelpDialog;
+    forms::CommonDialog& help = MainWindow().HelpControl();
     help.SetHelpFile("quilry.hlp");
     help.SetHelpCommand(forms::cdlHelpContents);
     help.SetAction(forms::cdlHelp);

@@ -1,4 +1,4 @@
-#include "shell/record_window.h"
+#include "window_kit/record_window.h"
 
 #include "platform/forms/combo_box.h"
 #include "platform/forms/command_button.h"
@@ -7,10 +7,10 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/text_box.h"
 #include "platform/runtime/carry_on.h"
-#include "shell/error_encountered.h"
-#include "shell/record_rows.h"
-#include "shell/shared_state.h"
-#include "shell/window_sizing.h"
+#include "window_kit/error_encountered.h"
+#include "window_kit/record_rows.h"
+#include "window_kit/shared_state.h"
+#include "window_kit/window_sizing.h"
 
 namespace quill {
 

@@ -1,4 +1,4 @@
-#include "shell/keyed_lines.h"
+#include "window_kit/keyed_lines.h"
 
 #include "platform/runtime/strings.h"
 

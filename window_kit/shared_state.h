@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/runtime/variant.h"
-#include "shell/hand_over_modes.h"
+#include "window_kit/hand_over_modes.h"
 
 namespace quill {
 

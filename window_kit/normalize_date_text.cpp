@@ -1,4 +1,4 @@
-#include "shell/normalize_date_text.h"
+#include "window_kit/normalize_date_text.h"
 
 #include "platform/runtime/date.h"
 

@@ -1,4 +1,4 @@
-#include "shell/shared_state.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 

@@ -1,4 +1,4 @@
-#include "shell/form_size_file.h"
+#include "window_kit/form_size_file.h"
 
 #include <filesystem>
 #include <string>
@@ -8,8 +8,8 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/strings.h"
-#include "shell/keyed_lines.h"
-#include "shell/shared_state.h"
+#include "window_kit/keyed_lines.h"
+#include "window_kit/shared_state.h"
 
 namespace quill {
 namespace {

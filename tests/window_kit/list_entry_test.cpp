@@ -1,4 +1,4 @@
-#include "shell/list_entry.h"
+#include "window_kit/list_entry.h"
 
 #include <gtest/gtest.h>
 

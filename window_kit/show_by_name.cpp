@@ -1,4 +1,4 @@
-#include "shell/show_by_name.h"
+#include "window_kit/show_by_name.h"
 
 #include "platform/forms/forms_registry.h"
 

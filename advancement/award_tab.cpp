@@ -10,6 +10,7 @@
 #include "platform/forms/tab_control.h"
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/date.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/normalize_date_text.h"
 #include "window_kit/shared_state.h"
@@ -171,7 +172,7 @@ void AwardTab::AddCatalogueEntry(const std::string& name) {
     forms::DataRecordset& rows = dc.Recordset();
     rows.FindFirst(FindCriterion(name));
     if (!rows.NoMatch()) {
-        shared().MsgAnswer = forms::MsgBox("This scout already has this award", forms::vbOKOnly, "Duplicate");
+        Ask("This scout already has this award", forms::vbOKOnly, "Duplicate");
         return;
     }
     rows.AddNew();
@@ -248,8 +249,7 @@ void AwardTab::Save() {
 
 void AwardTab::cmdRemove_Click() {
     runtime::CarryOn steps;
-    shared().MsgAnswer = forms::MsgBox("Are You Sure?", forms::vbYesNo, removeTitle_);
-    if (shared().MsgAnswer == forms::vbYes) {
+    if (Ask("Are You Sure?", forms::vbYesNo, removeTitle_) == forms::vbYes) {
         steps.step([this] { RemoveCurrentAward(); });
     }
     if (listEarned.ListCount() == 0) {
@@ -293,13 +293,12 @@ void AwardTab::txtStatus_Click() {
     if (!state.ReqAllAsk || txtStatus.Text() != kComplete) {
         return;
     }
-    state.MsgAnswer =
-        forms::MsgBox(CompletionQuestion(awardKind(kind_).noun), forms::vbYesNo, "Update Requirements?");
-    if (state.MsgAnswer != forms::vbYes) {
+    if (Ask(CompletionQuestion(awardKind(kind_).noun), forms::vbYesNo, "Update Requirements?") !=
+        forms::vbYes) {
         return;
     }
     if (!runtime::Date::parseUs(dteDate.Text())) {
-        state.MsgAnswer = forms::MsgBox(kNoCompletionDate, forms::vbOKCancel, "Update Requirements Failed");
+        Ask(kNoCompletionDate, forms::vbOKCancel, "Update Requirements Failed");
         return;
     }
     Save();
@@ -318,9 +317,9 @@ void AwardTab::FillRequirements(runtime::CarryOn& steps) {
         const FillOutcome outcome = FillRequirementDates(database, kind_, session_.ScoutId, name, completed);
         database.Close();
         if (!outcome.awardFound) {
-            shared().MsgAnswer = forms::MsgBox("No requirements were dated: \"" + name + "\" is not in the " +
-                                                   std::string(awardKind(kind_).catalogue) + " list.",
-                                               forms::vbOKOnly, "Update Requirements Failed");
+            Ask("No requirements were dated: \"" + name + "\" is not in the " +
+                    std::string(awardKind(kind_).catalogue) + " list.",
+                forms::vbOKOnly, "Update Requirements Failed");
         }
     });
 }

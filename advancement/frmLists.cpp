@@ -10,6 +10,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/strings.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/ledger_categories.h"
 #include "window_kit/shared_state.h"
@@ -189,7 +190,7 @@ void frmLists::cmdAdd_Click() {
     runtime::CarryOn steps;
     const std::string name = Text1.Text();
     if (name.empty()) {
-        shared().MsgAnswer = forms::MsgBox("You must enter a value.", forms::vbOKCancel, "Error Box");
+        Ask("You must enter a value.", forms::vbOKCancel, "Error Box");
     } else {
         steps.step([this, &name] { AddEntry(name); });
     }
@@ -201,7 +202,7 @@ void frmLists::AddEntry(const std::string& name) {
     forms::DataRecordset& entries = dcList.Recordset();
     entries.FindFirst(NameCriterion(name));
     if (!entries.NoMatch()) {
-        shared().MsgAnswer = forms::MsgBox("Entry Already Exists", forms::vbOKCancel, "Entry Exists");
+        Ask("Entry Already Exists", forms::vbOKCancel, "Entry Exists");
         return;
     }
     std::optional<int> id;
@@ -228,8 +229,7 @@ void frmLists::cmdRemove_Click() {
     if (lstList.Text().empty()) {
         return;
     }
-    shared().MsgAnswer = forms::MsgBox("Are You Sure?", forms::vbYesNo, "Delete Record");
-    if (shared().MsgAnswer != forms::vbYes) {
+    if (Ask("Are You Sure?", forms::vbYesNo, "Delete Record") != forms::vbYes) {
         return;
     }
     runtime::CarryOn steps;

@@ -8,6 +8,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/variant.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/normalize_date_text.h"
 #include "window_kit/shared_state.h"
@@ -290,9 +291,8 @@ void frmReqs::cmdDelete_Click() {
         if (!HasRequirement()) {
             return;
         }
-        shared().MsgAnswer = forms::MsgBox("Are You Sure?  This will permanently delete this requirement.",
-                                           forms::vbYesNo, "Delete Requirement");
-        if (shared().MsgAnswer != forms::vbYes) {
+        if (Ask("Are You Sure?  This will permanently delete this requirement.", forms::vbYesNo,
+                "Delete Requirement") != forms::vbYes) {
             return;
         }
         dcReqs.Recordset().Delete();

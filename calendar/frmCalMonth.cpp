@@ -9,6 +9,7 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/screen.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/help_contents.h"
 #include "window_kit/program_database_names.h"
@@ -24,11 +25,6 @@ namespace {
 
 constexpr long kYellow = forms::RGB(255, 255, 0);
 constexpr long kRed = forms::RGB(255, 0, 0);
-
-int ask(const std::string& prompt, int buttons, const std::string& title) {
-    shared().MsgAnswer = forms::MsgBox(prompt, buttons, title);
-    return shared().MsgAnswer;
-}
 
 }  // namespace
 
@@ -122,10 +118,10 @@ void frmCalMonth::cmdDelete_Click() {
         auto& calendar = dcCalendar.Recordset();
         const runtime::Date day = CalMonth.SelectedDate();
         if (!FindDay(calendar, day)) {
-            ask("No Entry on This Date", forms::vbOKOnly, "Delete Entry");
+            Ask("No Entry on This Date", forms::vbOKOnly, "Delete Entry");
             return;
         }
-        if (ask("Are You Sure?", forms::vbYesNo, "Delete Entry") != forms::vbYes) {
+        if (Ask("Are You Sure?", forms::vbYesNo, "Delete Entry") != forms::vbYes) {
             return;
         }
         CalMonth.SetDayStyleSet(day, "");
@@ -158,18 +154,16 @@ void frmCalMonth::Help_Click() {
 void frmCalMonth::UpdCal_Click() {
     runtime::CarryOn steps;
     const int answer =
-        ask("This will update the calendar with scout and adult birthdays.  Choose 'OK' to Continue or "
-            "'Cancel' to "
-            "Cancel.",
+        Ask("This will update the calendar with scout and adult birthdays.  Choose 'OK' to Continue or "
+            "'Cancel' to Cancel.",
             forms::vbOKCancel, "Confirmation");
     bool movedFromLeapDay = false;
     if (answer == forms::vbOK) {
         steps.step([&] { movedFromLeapDay = UpdateCalendarWithBirthdays(); });
     }
     if (movedFromLeapDay) {
-        ask("There were one or more scouts/adults that had a birthday on a leap year.  Their birthday was "
-            "put on "
-            "February 28th.",
+        Ask("There were one or more scouts/adults that had a birthday on a leap year.  Their birthday was "
+            "put on February 28th.",
             forms::vbOKCancel, "Leap Year Birthday");
     }
     steps.step([this] {
@@ -189,7 +183,7 @@ void frmCalMonth::CheckCal_Click() {
 void frmCalMonth::SetAlarm_Click() {
     const bool wasOn = shared().AlarmOn;
     shared().AlarmOn =
-        ask("Should Calendar Alarm Be Activated?", forms::vbYesNo, "Set Alarm On/Off") == forms::vbYes;
+        Ask("Should Calendar Alarm Be Activated?", forms::vbYesNo, "Set Alarm On/Off") == forms::vbYes;
     runtime::CarryOn steps;
     if (!steps.step([] { WriteSettings(); })) {
         shared().AlarmOn = wasOn;

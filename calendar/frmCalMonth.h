@@ -61,7 +61,6 @@ class frmCalMonth : public forms::Form {
     void PurgeEmptyEntries();
     void showSelectedDay();
     void markEntryDays(runtime::CarryOn& steps);
-    void printMonth();
 };
 
 }  // namespace quill

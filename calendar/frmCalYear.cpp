@@ -5,8 +5,8 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/carry_on.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
-#include "window_kit/shared_state.h"
 #include "window_kit/window_sizing.h"
 
 namespace quill {
@@ -42,7 +42,7 @@ void frmCalYear::CalYear_DblClick() {
         if (FindDay(forms::Forms::Get<frmCalMonth>().dcCalendar.Recordset(), CalYear.SelectedDate())) {
             forms::Forms::Show("frmCalView", forms::vbModal);
         } else {
-            shared().MsgAnswer = forms::MsgBox("No Entry on This Date", forms::vbOKOnly, "View Entry");
+            Ask("No Entry on This Date", forms::vbOKOnly, "View Entry");
         }
     });
     ReportErrorEncountered(steps);

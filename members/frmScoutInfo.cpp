@@ -15,6 +15,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/screen.h"
 #include "platform/runtime/carry_on.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/shared_state.h"
 #include "window_kit/window_sizing.h"
@@ -516,7 +517,7 @@ void frmScoutInfo::cmdMoveAdult_Click() {
         return;
     }
     if ((parent == 1 ? PGName1 : PGName2).Text().empty()) {
-        shared().MsgAnswer = forms::MsgBox("You must enter in a name", forms::vbOKCancel, "Error");
+        Ask("You must enter in a name", forms::vbOKCancel, "Error");
         return;
     }
     runtime::CarryOn steps;

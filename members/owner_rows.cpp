@@ -7,8 +7,8 @@
 #include "platform/forms/db_grid.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/carry_on.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
-#include "window_kit/shared_state.h"
 
 namespace quill {
 namespace {
@@ -44,7 +44,7 @@ void storeNewRow(forms::DataControl& rowsControl, const std::string& ownerId,
 }  // namespace
 
 void RefuseEntry(const std::string& message, const std::string& title, forms::Control& field) {
-    shared().MsgAnswer = forms::MsgBox(message, forms::vbOKOnly, title);
+    Ask(message, forms::vbOKOnly, title);
     runtime::CarryOn steps;
     steps.step([&field] { field.SetFocus(); });
     ReportErrorEncountered(steps);
@@ -68,8 +68,7 @@ void RemoveCurrentOwnerRow(forms::DataControl& rowsControl, forms::DBGrid& grid)
         if (rows.isBOF() && rows.isEOF()) {
             return;
         }
-        shared().MsgAnswer = forms::MsgBox("Are You Sure?", forms::vbYesNo, "Delete");
-        if (shared().MsgAnswer == forms::vbYes) {
+        if (Ask("Are You Sure?", forms::vbYesNo, "Delete") == forms::vbYes) {
             rows.Delete();
             deleted = true;
         }

@@ -3,7 +3,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/text_box.h"
 #include "platform/runtime/numbers.h"
-#include "window_kit/shared_state.h"
+#include "window_kit/ask.h"
 
 namespace quill {
 namespace {
@@ -13,7 +13,7 @@ bool emptyOrNumeric(const forms::TextBox& box) {
 }
 
 void refuse(const char* message) {
-    shared().MsgAnswer = forms::MsgBox(message, forms::vbOKOnly, "Error");
+    Ask(message, forms::vbOKOnly, "Error");
 }
 
 }  // namespace

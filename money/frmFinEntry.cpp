@@ -10,6 +10,7 @@
 #include "platform/forms/screen.h"
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/strings.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/help_contents.h"
 #include "window_kit/ledger_categories.h"
@@ -210,8 +211,7 @@ void frmFinEntry::cmdModify_Click() {
     runtime::CarryOn steps;
     record_.Modify(steps);
     if (steps.failed()) {
-        shared().MsgAnswer = forms::MsgBox(
-            "Error Encountered - " + std::to_string(steps.lastErrorNumber()) +
+        Ask("Error Encountered - " + std::to_string(steps.lastErrorNumber()) +
                 ".  Please close the Financial Section and reopen it.  The error should no longer occur.",
             forms::vbOKCancel, "Error");
     }
@@ -222,14 +222,13 @@ void frmFinEntry::cmdModify_Click() {
 bool frmFinEntry::EntriesPass() {
     const std::string direction = finDepWith.Text();
     if (direction != kDeposit && direction != kWithdrawal) {
-        shared().MsgAnswer = forms::MsgBox("Deposit/Withdrawal Field must have one of the two selections",
-                                           forms::vbOKCancel, "Error Box");
+        Ask("Deposit/Withdrawal Field must have one of the two selections", forms::vbOKCancel, "Error Box");
         return false;
     }
     const bool deposit = direction == kDeposit;
     (deposit ? finAmountW : finAmountD).SetText("0");
     if (!ParseAmount((deposit ? finAmountD : finAmountW).Text())) {
-        shared().MsgAnswer = forms::MsgBox("Invalid amount.", forms::vbOKCancel, "Error Box");
+        Ask("Invalid amount.", forms::vbOKCancel, "Error Box");
         return false;
     }
     return true;
@@ -252,7 +251,7 @@ void frmFinEntry::cmdBalance_Click() {
     runtime::CarryOn steps;
     runtime::Currency balance;
     if (steps.step([this, &balance] { balance = AccountBalance(account_); })) {
-        shared().MsgAnswer = forms::MsgBox(BalanceMessage(balance), forms::vbOKOnly, "Balance");
+        Ask(BalanceMessage(balance), forms::vbOKOnly, "Balance");
     }
     ReportErrorEncountered(steps);
 }

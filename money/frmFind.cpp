@@ -7,8 +7,8 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/date.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
-#include "window_kit/shared_state.h"
 #include "window_kit/window_sizing.h"
 
 namespace quill {
@@ -154,7 +154,7 @@ void frmFind::RunFind(FindDirection direction) {
     if (field && subject != nullptr) {
         const std::string value = ShownValue();
         if (const std::optional<FindRefusal> refusal = field->check(value)) {
-            shared().MsgAnswer = forms::MsgBox(refusal->message, forms::vbOKOnly, "Invalid Entry");
+            Ask(refusal->message, forms::vbOKOnly, "Invalid Entry");
             if (refusal->clearsTextBox) {
                 Text1.SetText("");
             }
@@ -178,7 +178,7 @@ void frmFind::RunFind(FindDirection direction) {
                 }
             });
             if (found && rows.NoMatch()) {
-                shared().MsgAnswer = forms::MsgBox("No Records Found", forms::vbOKOnly, "No Match");
+                Ask("No Records Found", forms::vbOKOnly, "No Match");
             }
         }
     }

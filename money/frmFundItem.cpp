@@ -11,6 +11,7 @@
 #include "platform/runtime/currency.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/variant.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/shared_state.h"
 #include "window_kit/window_sizing.h"
@@ -147,7 +148,7 @@ bool frmFundItem::CostsPass() {
     if (costOf(Cost.Text()) && costOf(CostRec.Text())) {
         return true;
     }
-    shared().MsgAnswer = forms::MsgBox("Invalid amount.", forms::vbOKCancel, "Error Box");
+    Ask("Invalid amount.", forms::vbOKCancel, "Error Box");
     return false;
 }
 
@@ -181,7 +182,7 @@ void frmFundItem::StoreItem() {
         same.Close();
         if (exists) {
             database.Close();
-            shared().MsgAnswer = forms::MsgBox("Entry Already Exists", forms::vbOKCancel, "Entry Exists");
+            Ask("Entry Already Exists", forms::vbOKCancel, "Entry Exists");
             return;
         }
         database.Execute("INSERT INTO [Fundraiser-Items] (Name, Cost, CostRec, Account) VALUES (?, ?, ?, ?)",
@@ -209,8 +210,7 @@ void frmFundItem::cmdDelete_Click() {
     if (name.empty()) {
         return;
     }
-    shared().MsgAnswer =
-        forms::MsgBox("Are You Sure?  This will permanently delete the item.", forms::vbYesNo, "Delete Item");
+    Ask("Are You Sure?  This will permanently delete the item.", forms::vbYesNo, "Delete Item");
     if (shared().MsgAnswer != forms::vbYes) {
         return;
     }

@@ -13,6 +13,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/variant.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/help_contents.h"
 #include "window_kit/shared_state.h"
@@ -264,7 +265,7 @@ void FundTransactionWindow::cmdModify_Click() {
 // The checks in order, the first refusal only: a quantity, an item, the amount received, the scout.
 bool FundTransactionWindow::EntriesPass() {
     const auto refuse = [](const char* message) {
-        shared().MsgAnswer = forms::MsgBox(message, forms::vbOKCancel, "Error Box");
+        Ask(message, forms::vbOKCancel, "Error Box");
         return false;
     };
     if (!runtime::isNumericText(Quantity.Text())) {
@@ -318,8 +319,7 @@ void FundTransactionWindow::cmdAmount_Click() {
         amount = each * whole + runtime::Currency::fromRaw(each.raw() * part / 10000);
     });
     if (worked) {
-        shared().MsgAnswer = forms::MsgBox(
-            "The Amount to Receive Is $" + runtime::Format(runtime::Variant(amount), "##,##0.00"),
+        Ask("The Amount to Receive Is $" + runtime::Format(runtime::Variant(amount), "##,##0.00"),
             forms::vbOKOnly, "Receive Amount");
     }
     ReportErrorEncountered(steps);

@@ -5,7 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/forms/msgbox.h"
 #include "query/run_query_builder.h"
-#include "window_kit/shared_state.h"
+#include "window_kit/ask.h"
 
 namespace quill {
 
@@ -25,8 +25,8 @@ std::string IdFormula(const std::string& statement, const std::string& idField) 
 }
 
 void ShowQueryCancelled() {
-    shared().MsgAnswer = forms::MsgBox("You cancelled the query ('Close' was pressed instead of 'Run Query')",
-                                       forms::vbOKCancel, "Query Cancelled");
+    Ask("You cancelled the query ('Close' was pressed instead of 'Run Query')", forms::vbOKCancel,
+        "Query Cancelled");
 }
 
 void RunQueryReport(const QueryReport& report) {
@@ -39,8 +39,7 @@ void RunQueryReport(const QueryReport& report) {
     std::string formula;
     if (statement && run.fill([&] { formula = IdFormula(*statement, report.idField); })) {
         if (formula.empty()) {
-            shared().MsgAnswer = forms::MsgBox("No records have been selected as a result of this query",
-                                               forms::vbOKCancel, "No Records");
+            Ask("No records have been selected as a result of this query", forms::vbOKCancel, "No Records");
         } else {
             ReportRequest request = report.request;
             request.formula = formula;

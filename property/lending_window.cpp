@@ -4,6 +4,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/error.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/help_contents.h"
 #include "window_kit/list_entry.h"
@@ -186,8 +187,7 @@ void LendingWindow::LoadNameList() {
 
 bool LendingWindow::ItemNameEntered() {
     if (ItemName.Text().empty()) {
-        shared().MsgAnswer =
-            forms::MsgBox("You Must Enter an Inventory Item", forms::vbOKCancel, "Error Box");
+        Ask("You Must Enter an Inventory Item", forms::vbOKCancel, "Error Box");
         return false;
     }
     return true;
@@ -281,8 +281,7 @@ void LendingWindow::Reports_Click() {
 }
 
 void LendingWindow::ClearHistory_Click() {
-    shared().MsgAnswer = forms::MsgBox("Are You Sure?", forms::vbYesNo, "Clear History");
-    if (shared().MsgAnswer != forms::vbYes) {
+    if (Ask("Are You Sure?", forms::vbYesNo, "Clear History") != forms::vbYes) {
         return;
     }
     runtime::CarryOn steps;

@@ -12,6 +12,7 @@
 #include "platform/forms/program.h"
 #include "platform/runtime/carry_on.h"
 #include "query/frmGUAdvancement.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/help_contents.h"
 #include "window_kit/list_entry.h"
@@ -402,14 +403,12 @@ UpdateRequest frmGlobalUpdate::ReadRequest() const {
 }
 
 bool frmGlobalUpdate::StartConfirmed() {
-    SharedState& state = shared();
     if (lstNames.SelCount() == 0) {
-        state.MsgAnswer = forms::MsgBox("You have not selected any records", forms::vbOKCancel, "Error Box");
+        Ask("You have not selected any records", forms::vbOKCancel, "Error Box");
         return false;
     }
     if (cmbType.Text().empty()) {
-        state.MsgAnswer =
-            forms::MsgBox("You have not selected an update type", forms::vbOKCancel, "Error Box");
+        Ask("You have not selected an update type", forms::vbOKCancel, "Error Box");
         return false;
     }
     return true;
@@ -429,21 +428,19 @@ void frmGlobalUpdate::cmdStart_Click() {
         database = db::OpenDatabase("QUILRY.MDB");
         auto prepared = PrepareUpdate(database, ReadRequest());
         if (auto* refusal = std::get_if<std::string>(&prepared)) {
-            state.MsgAnswer = forms::MsgBox(*refusal, forms::vbOKOnly, "Invalid Entry");
+            Ask(*refusal, forms::vbOKOnly, "Invalid Entry");
         } else {
             update = std::get<PreparedUpdate>(std::move(prepared));
         }
     });
     if (update) {
-        state.MsgAnswer = forms::MsgBox("Are you sure you wish to perform the global update?", forms::vbYesNo,
-                                        "Confirmation");
+        Ask("Are you sure you wish to perform the global update?", forms::vbYesNo, "Confirmation");
     }
     if (update && state.MsgAnswer == forms::vbYes) {
         state.MsgAnswer = forms::vbOK;
         if (MayFillRequirements(update->type) && state.ReqAllAsk) {
-            state.MsgAnswer =
-                forms::MsgBox("Should all requirements for this " + cmbType.Text() + kRequirementsQuestion,
-                              forms::vbYesNo, "Update Requirements?");
+            Ask("Should all requirements for this " + cmbType.Text() + kRequirementsQuestion, forms::vbYesNo,
+                "Update Requirements?");
         }
         const bool fillRequirements = state.MsgAnswer == forms::vbYes;
         Label4.SetCaption("Now Updating......");

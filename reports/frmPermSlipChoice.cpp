@@ -15,10 +15,10 @@
 #include "reports/permission_slips.h"
 #include "reports/rows_by_person.h"
 #include "reports/selected_people.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/list_entry.h"
 #include "window_kit/report_run.h"
-#include "window_kit/shared_state.h"
 #include "window_kit/window_sizing.h"
 
 namespace quill {
@@ -86,8 +86,7 @@ void frmPermSlipChoice::Form_Unload(int& /*Cancel*/) {
 // preview never shows the slips of an earlier print, with other scouts' medical details.
 void frmPermSlipChoice::cmdPrint_Click() {
     if (chosenEntry(lstNames).empty()) {
-        shared().MsgAnswer =
-            forms::MsgBox("You have not selected a permission slip", forms::vbOKCancel, "Error Box");
+        Ask("You have not selected a permission slip", forms::vbOKCancel, "Error Box");
         return;
     }
     ReportRun run;

@@ -6,9 +6,9 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/carry_on.h"
 #include "reports/permission_slips.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/help_contents.h"
-#include "window_kit/shared_state.h"
 
 namespace quill {
 
@@ -177,7 +177,7 @@ void frmPermission::FillActivityList() {
 // Only the empty activity is refused: one of blanks is a text the user chose to store.
 bool frmPermission::ActivityEntered() {
     if (Activity.Text().empty()) {
-        shared().MsgAnswer = forms::MsgBox("You Must Enter an Activity", forms::vbOKCancel, "Error Box");
+        Ask("You Must Enter an Activity", forms::vbOKCancel, "Error Box");
         return false;
     }
     return true;

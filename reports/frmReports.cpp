@@ -10,6 +10,7 @@
 #include "platform/forms/program.h"
 #include "platform/runtime/carry_on.h"
 #include "query/run_query_builder.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/help_contents.h"
 #include "window_kit/list_entry.h"
@@ -240,8 +241,7 @@ void frmReports::BuildSelectionFormula() {
     SelectionOK = true;
     SelectionFormula.clear();
     if (lstNames.SelCount() == 0) {
-        shared().MsgAnswer =
-            forms::MsgBox("You have not selected any records", forms::vbOKCancel, "Error Box");
+        Ask("You have not selected any records", forms::vbOKCancel, "Error Box");
         SelectionOK = false;
         return;
     }

@@ -8,6 +8,7 @@
 #include "platform/report/report.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/main_window_controls.h"
 #include "window_kit/shared_state.h"
@@ -209,7 +210,7 @@ void PageChoiceWindow::cmdPrint_Click() {
         anyChosen = anyChosen || chosen;
     }
     if (!anyChosen) {
-        shared().MsgAnswer = forms::MsgBox("You have not selected any pages", forms::vbOKCancel, "Error Box");
+        Ask("You have not selected any pages", forms::vbOKCancel, "Error Box");
         return;
     }
     run.step([this] {

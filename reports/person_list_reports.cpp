@@ -10,6 +10,7 @@
 #include "reports/frmReports.h"
 #include "reports/rows_by_person.h"
 #include "reports/selected_people.h"
+#include "window_kit/ask.h"
 #include "window_kit/shared_state.h"
 
 namespace quill {
@@ -24,12 +25,6 @@ constexpr const char* kEmailQuestion =
 
 bool answeredYes() {
     return shared().MsgAnswer == forms::vbYes;
-}
-
-// A Yes/No question; either answer goes on.
-bool ask(const std::string& question, const std::string& title) {
-    shared().MsgAnswer = forms::MsgBox(question, forms::vbYesNo, title);
-    return true;
 }
 
 // The braced sort field "+{Scout - Personal.LastName}" of the current mode's person table.
@@ -74,7 +69,13 @@ void frmReports::BirthdayByDate_Click() {
 void frmReports::RunLabels(const std::string& firstNameFirst, const std::string& lastNameFirst,
                            const std::string& adultFirstNameFirst, const std::string& adultLastNameFirst) {
     RunSelectionFirst({
-        .ask = [] { return ask(kLabelQuestion, "How to Print Labels"); },
+        // Either answer prints: the box has no Cancel, and the answer (read back from MsgAnswer) only picks
+        // the template.
+        .ask =
+            [] {
+                Ask(kLabelQuestion, forms::vbYesNo, "How to Print Labels");
+                return true;
+            },
         .settings =
             [=, this] {
                 const std::string file = answeredYes() ? ForMode(firstNameFirst, adultFirstNameFirst)
@@ -131,7 +132,13 @@ void frmReports::VehicleInfo_Click() {
 
 void frmReports::EmailAddresses_Click() {
     RunSelectionFirst({
-        .ask = [] { return ask(kEmailQuestion, "How to Print Email Addresses"); },
+        // Either answer prints: the box has no Cancel, and the answer (read back from MsgAnswer) only picks
+        // the template.
+        .ask =
+            [] {
+                Ask(kEmailQuestion, forms::vbYesNo, "How to Print Email Addresses");
+                return true;
+            },
         .fill = [this] { CreateEmailQuery(); },
         .settings =
             [this] {

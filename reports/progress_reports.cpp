@@ -10,6 +10,7 @@
 #include "reports/award_rows.h"
 #include "reports/frmReports.h"
 #include "reports/selected_people.h"
+#include "window_kit/ask.h"
 #include "window_kit/shared_state.h"
 
 namespace quill {
@@ -19,11 +20,11 @@ constexpr int kByScout = 1;
 
 // The all-or-completed question about "Awards", "Bridges", ...: Yes, No or Cancel; false after Cancel.
 bool askAllOrCompleted(const std::string& awards) {
-    shared().MsgAnswer = forms::MsgBox("Should this report print all " + awards +
-                                           " (Choose 'Yes') or just completed " + awards + " (Choose 'No')?",
-                                       forms::vbYesNoCancel, "All or Completed");
-    shared().CompletedAwardsOnly = shared().MsgAnswer == forms::vbNo;
-    return shared().MsgAnswer != forms::vbCancel;
+    const int answer = Ask("Should this report print all " + awards + " (Choose 'Yes') or just completed " +
+                               awards + " (Choose 'No')?",
+                           forms::vbYesNoCancel, "All or Completed");
+    shared().CompletedAwardsOnly = answer == forms::vbNo;
+    return answer != forms::vbCancel;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/runtime/strings.h"
 #include "shell/upkeep_copy.h"
 #include "shell/upkeep_restore.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/program_database_names.h"
 #include "window_kit/shared_state.h"
@@ -42,11 +43,6 @@ bool isUsableBackupName(const std::string& name) {
 
 bool fileThere(const std::string& name) {
     return runtime::fileExists(runtime::resolveInCurrentFolder(name));
-}
-
-int ask(const std::string& prompt, const std::string& title) {
-    shared().MsgAnswer = forms::MsgBox(prompt, forms::vbOKCancel, title);
-    return shared().MsgAnswer;
 }
 
 }  // namespace
@@ -81,7 +77,7 @@ void frmBackupRestore::cmdSelect_Click() {
         CDialog.ShowOpen();
         const std::string chosen = CDialog.FileName();
         if (HoldsProgramDatabaseName(runtime::UCase(chosen))) {
-            ask("You cannot use the name 'QUILRY.MDB, .CDB or .RDB'", "Error Box");
+            Ask("You cannot use the name 'QUILRY.MDB, .CDB or .RDB'", forms::vbOKCancel, "Error Box");
         } else {
             FileName.SetText(chosen);
         }
@@ -93,13 +89,13 @@ void frmBackupRestore::cmdSelect_Click() {
 
 void frmBackupRestore::cmdBackup_Click() {
     if (!isUsableBackupName(FileName.Text())) {
-        ask("You have entered an invalid filename", "Error Box");
+        Ask("You have entered an invalid filename", forms::vbOKCancel, "Error Box");
         FileName.SetText("");
         return;
     }
     if (fileThere(FileName.Text()) &&
-        ask("This file already exists.  Select 'OK' to Overwrite or 'Cancel' to Cancel", "File Exists") !=
-            forms::vbOK) {
+        Ask("This file already exists.  Select 'OK' to Overwrite or 'Cancel' to Cancel", forms::vbOKCancel,
+            "File Exists") != forms::vbOK) {
         return;
     }
     Label4.SetCaption("Now Backing Up......");
@@ -113,16 +109,16 @@ void frmBackupRestore::cmdBackup_Click() {
 
 void frmBackupRestore::cmdRestore_Click() {
     if (!isUsableBackupName(FileName.Text())) {
-        ask("You have entered an invalid filename", "Error Box");
+        Ask("You have entered an invalid filename", forms::vbOKCancel, "Error Box");
         FileName.SetText("");
         return;
     }
     if (!fileThere(FileName.Text())) {
-        ask("This file does not exist.", "File Exists");
+        Ask("This file does not exist.", forms::vbOKCancel, "File Exists");
         return;
     }
-    if (ask("This will replace your current database.  Select 'OK' to Confirm or 'Cancel' to Cancel",
-            "Overwrite File") != forms::vbOK) {
+    if (Ask("This will replace your current database.  Select 'OK' to Confirm or 'Cancel' to Cancel",
+            forms::vbOKCancel, "Overwrite File") != forms::vbOK) {
         return;
     }
     Label4.SetCaption("Now Restoring......");

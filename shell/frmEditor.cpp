@@ -10,6 +10,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strings.h"
+#include "window_kit/ask.h"
 #include "window_kit/shared_state.h"
 #include "window_kit/window_sizing.h"
 
@@ -201,6 +202,7 @@ void OpenTextFile(const std::string& FileName) {
         editor.SetCaption(title);
         editor.EditorFileName = FileName;
     } catch (const runtime::RuntimeError&) {
+        // The notepad's file errors leave MsgAnswer as it was.
         forms::MsgBox("Error encountered while trying to open file, please retry.",
                       forms::vbOKOnly + forms::vbExclamation, "Text Editor");
     }
@@ -210,16 +212,15 @@ void SaveTextFile(const std::string& FileName) {
     const frmEditor& editor = forms::Forms::Get<frmEditor>();
     const std::filesystem::path file = documentPath(FileName);
     if (runtime::fileExists(file)) {
-        SharedState& state = shared();
-        state.MsgAnswer = forms::MsgBox("Overwrite existing file?",
-                                        forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2);
-        if (state.MsgAnswer != forms::vbYes) {
+        if (Ask("Overwrite existing file?", forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2) !=
+            forms::vbYes) {
             return;
         }
     }
     try {
         runtime::writeWholeFile(file, editor.txtEdit.Text() + "\r\n");
     } catch (const runtime::RuntimeError&) {
+        // The notepad's file errors leave MsgAnswer as it was.
         forms::MsgBox("Error occurred while trying to close file, please retry.",
                       forms::vbOKOnly + forms::vbExclamation);
     }

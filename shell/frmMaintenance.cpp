@@ -10,6 +10,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/carry_on.h"
 #include "platform/runtime/strings.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/named_lists.h"
 #include "window_kit/shared_state.h"
@@ -92,12 +93,8 @@ std::optional<NamedList> maintainedList(AccountListMode mode) {
     return std::nullopt;
 }
 
-int askYesNo(const std::string& prompt, const std::string& title) {
-    return shared().MsgAnswer = forms::MsgBox(prompt, forms::vbYesNo, title);
-}
-
 void refuse(const std::string& prompt) {
-    shared().MsgAnswer = forms::MsgBox(prompt, forms::vbOKCancel, kRefusalTitle);
+    Ask(prompt, forms::vbOKCancel, kRefusalTitle);
 }
 
 // The name and every row that carries it go together or not at all.
@@ -162,7 +159,7 @@ void frmMaintenance::cmdAdd_Click() {
             listed = !dcAccNames.Recordset().NoMatch();
         });
         if (listed) {
-            shared().MsgAnswer = forms::MsgBox("Entry Already Exists", forms::vbOKCancel, "Entry Exists");
+            Ask("Entry Already Exists", forms::vbOKCancel, "Entry Exists");
         } else if (searched) {
             steps.step([&] {
                 forms::DataRecordset& names = dcAccNames.Recordset();
@@ -196,8 +193,8 @@ bool frmMaintenance::MayDelete(const std::string& name, long listedNames) {
         return false;
     }
     const MaintenanceTexts texts = maintenanceTexts(*list);
-    return askYesNo(texts.firstQuestion, texts.questionTitle) == forms::vbYes &&
-           askYesNo(texts.lastChance, texts.questionTitle) == forms::vbYes;
+    return Ask(texts.firstQuestion, forms::vbYesNo, texts.questionTitle) == forms::vbYes &&
+           Ask(texts.lastChance, forms::vbYesNo, texts.questionTitle) == forms::vbYes;
 }
 
 void frmMaintenance::cmdDelete_Click() {

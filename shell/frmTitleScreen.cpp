@@ -15,6 +15,7 @@
 #include "platform/runtime/strings.h"
 #include "shell/frmTroopNumber.h"
 #include "shell/screen_metrics.h"
+#include "window_kit/ask.h"
 #include "window_kit/settings_file.h"
 #include "window_kit/shared_state.h"
 #include "window_kit/show_by_name.h"
@@ -106,8 +107,8 @@ void frmTitleScreen::cmdStart_Click() {
     }
     steps.step([] { showWhenRegistered("frmMainMenu", forms::vbModeless); });
     if (steps.failed() && steps.lastErrorNumber() != runtime::err::FileNotFound) {
-        state.MsgAnswer = forms::MsgBox("Initialization Error " + std::to_string(steps.lastErrorNumber()),
-                                        forms::vbOKCancel, "Initialization Error");
+        Ask("Initialization Error " + std::to_string(steps.lastErrorNumber()), forms::vbOKCancel,
+            "Initialization Error");
     }
     Unload();
 }
@@ -118,10 +119,8 @@ void frmTitleScreen::ReadSettings() {
     if (const auto lines = settingsFileLinesOnDisk()) {
         applySettingsLines(*lines, state);
     } else {
-        state.MsgAnswer = forms::MsgBox(
-            "Missing configuration file (QUILRY.INI).  Quillery probably wasn't installed correctly, however "
-            "I "
-            "will try to run the program.",
+        Ask("Missing configuration file (QUILRY.INI).  Quillery probably wasn't installed correctly, however "
+            "I will try to run the program.",
             forms::vbOKCancel, "Important File Missing");
         writeSettingsQuietly();
     }

@@ -6,6 +6,7 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/carry_on.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/help_contents.h"
 #include "window_kit/list_entry.h"
@@ -133,7 +134,7 @@ void frmTroopInfo::FillTroopList() {
 
 bool frmTroopInfo::TroopNameEntered() {
     if (TroopName.Text().empty()) {
-        shared().MsgAnswer = forms::MsgBox("You Must Enter a Troop Name", forms::vbOKCancel, "Error Box");
+        Ask("You Must Enter a Troop Name", forms::vbOKCancel, "Error Box");
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/program.h"
 #include "platform/runtime/carry_on.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/settings_file.h"
 #include "window_kit/shared_state.h"
@@ -66,7 +67,7 @@ void frmTroopNumber::Form_Load() {
 void frmTroopNumber::cmdOK_Click() {
     SharedState& state = shared();
     if (TroopNum.Text().empty()) {
-        state.MsgAnswer = forms::MsgBox("You must enter a troop number.", forms::vbOKOnly, "Invalid Entry");
+        Ask("You must enter a troop number.", forms::vbOKOnly, "Invalid Entry");
         return;
     }
     const std::string troop = TroopNum.Text();

@@ -9,8 +9,8 @@
 #include "platform/runtime/carry_on.h"
 #include "shell/upkeep_copy.h"
 #include "shell/upkeep_one_at_a_time.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
-#include "window_kit/shared_state.h"
 
 namespace quill {
 namespace {
@@ -110,12 +110,9 @@ void RunCompactDatabase(const UpkeepStatus& status) {
     if (!run.claimed()) {
         return;
     }
-    SharedState& state = shared();
-    state.MsgAnswer = forms::MsgBox(
-        "This will compact the database.  All records marked for deletion will be deleted.  Choose 'OK' to "
-        "Compact or 'Cancel' to Cancel.",
-        forms::vbOKCancel, "Compact Confirmation");
-    if (state.MsgAnswer != forms::vbOK) {
+    if (Ask("This will compact the database.  All records marked for deletion will be deleted.  Choose 'OK' "
+            "to Compact or 'Cancel' to Cancel.",
+            forms::vbOKCancel, "Compact Confirmation") != forms::vbOK) {
         return;
     }
     showCompacting(status);
@@ -129,8 +126,8 @@ void RunCompactDatabase(const UpkeepStatus& status) {
         ReportErrorEncountered(steps);
         return;
     }
-    state.MsgAnswer = forms::MsgBox("Compact complete.  Database has been backed up to 'QUILRY.CDB'.",
-                                    forms::vbOKCancel, "Compact Complete");
+    Ask("Compact complete.  Database has been backed up to 'QUILRY.CDB'.", forms::vbOKCancel,
+        "Compact Complete");
 }
 
 }  // namespace quill

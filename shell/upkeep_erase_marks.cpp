@@ -8,8 +8,8 @@
 #include "platform/runtime/carry_on.h"
 #include "shell/upkeep_copy.h"
 #include "shell/upkeep_one_at_a_time.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
-#include "window_kit/shared_state.h"
 
 namespace quill {
 namespace {
@@ -61,9 +61,7 @@ void RunEraseUnawardedBadgeMarks(const UpkeepStatus& status) {
     if (!run.claimed()) {
         return;
     }
-    SharedState& state = shared();
-    state.MsgAnswer = forms::MsgBox("Are You Sure?", forms::vbYesNo, "Erase Unawarded Badge Marks");
-    if (state.MsgAnswer != forms::vbYes) {
+    if (Ask("Are You Sure?", forms::vbYesNo, "Erase Unawarded Badge Marks") != forms::vbYes) {
         return;
     }
     status.Label1.SetCaption("Now Erasing Marks....");
@@ -76,8 +74,7 @@ void RunEraseUnawardedBadgeMarks(const UpkeepStatus& status) {
         ReportErrorEncountered(steps);
         return;
     }
-    state.MsgAnswer =
-        forms::MsgBox("Erase Unawarded Badge Marks complete.", forms::vbOKCancel, "Erase Complete");
+    Ask("Erase Unawarded Badge Marks complete.", forms::vbOKCancel, "Erase Complete");
 }
 
 }  // namespace quill

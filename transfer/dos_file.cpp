@@ -9,7 +9,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/utf8.h"
-#include "window_kit/shared_state.h"
+#include "window_kit/ask.h"
 
 namespace quill {
 namespace {
@@ -61,7 +61,7 @@ bool DosFile::refusesTag(const std::string& tag, const std::string& refusal) {
     if (line() == tag) {
         return false;
     }
-    shared().MsgAnswer = forms::MsgBox(refusal, forms::vbOKCancel, "Error");
+    Ask(refusal, forms::vbOKCancel, "Error");
     return true;
 }
 

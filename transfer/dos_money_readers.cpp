@@ -9,16 +9,10 @@
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/strings.h"
 #include "transfer/dos_file.h"
-#include "window_kit/shared_state.h"
+#include "window_kit/ask.h"
 
 namespace quill {
 namespace {
-
-// Yes, No or Cancel to taking the names at the end of the file too.
-int askForTrailingNames(const std::string& question) {
-    shared().MsgAnswer = forms::MsgBox(question, forms::vbYesNoCancel, "Categories Imported");
-    return shared().MsgAnswer;
-}
 
 runtime::Currency moneyOf(const std::string& line) {
     return runtime::Currency::fromDouble(runtime::textToNumber(line));
@@ -145,7 +139,8 @@ bool ImportDosFinance(const std::filesystem::path& path, const std::string& acco
     if (file.refusesTag("QYDOS1-FINANCE", "This is not a Quillery for DOS (FINANCE) Import/Export File")) {
         return false;
     }
-    const int categoriesToo = askForTrailingNames("Should the categories be imported also?");
+    const int categoriesToo =
+        Ask("Should the categories be imported also?", forms::vbYesNoCancel, "Categories Imported");
     if (categoriesToo == forms::vbCancel) {
         return false;
     }
@@ -172,7 +167,8 @@ bool ImportDosFundraiser(const std::filesystem::path& path, const std::string& f
                         "This is not a Quillery for DOS (FUNDRAISER) Import/Export File")) {
         return false;
     }
-    const int itemsToo = askForTrailingNames("Should the fundraiser items be imported also?");
+    const int itemsToo =
+        Ask("Should the fundraiser items be imported also?", forms::vbYesNoCancel, "Categories Imported");
     if (itemsToo == forms::vbCancel) {
         return false;
     }

@@ -11,6 +11,7 @@
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/strings.h"
 #include "transfer/dos_file.h"
+#include "window_kit/ask.h"
 #include "window_kit/shared_state.h"
 
 namespace quill {
@@ -251,8 +252,7 @@ bool ImportDosPeople(const std::filesystem::path& path, const DosPersonKind& kin
     if (file.refusesTag(kind.tag, kind.refusal)) {
         return false;
     }
-    shared().MsgAnswer = forms::MsgBox(kind.information, forms::vbOKCancel, "Information");
-    if (shared().MsgAnswer == forms::vbCancel) {
+    if (Ask(kind.information, forms::vbOKCancel, "Information") == forms::vbCancel) {
         return false;
     }
     for (int record = file.count(); record > 0; --record) {

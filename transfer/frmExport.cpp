@@ -14,6 +14,7 @@
 #include "transfer/person_copy.h"
 #include "transfer/person_lists.h"
 #include "transfer/run_writes.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/program_database_names.h"
 #include "window_kit/shared_state.h"
@@ -24,11 +25,6 @@ namespace quill {
 QUILL_REGISTER_FORM(frmExport);
 
 namespace {
-
-int ask(const std::string& prompt, int buttons, const std::string& title) {
-    shared().MsgAnswer = forms::MsgBox(prompt, buttons, title);
-    return shared().MsgAnswer;
-}
 
 // The people of a person table the lists offer: the current troop's unless every troop is asked for, and
 // without the inactive ones when the settings say so.
@@ -142,7 +138,7 @@ void frmExport::cmdSelect_Click() {
         CDialog.ShowSave();
         const std::string chosen = CDialog.FileName();
         if (HoldsProgramDatabaseName(runtime::UCase(chosen))) {
-            ask("You cannot use the name 'QUILRY.MDB, .CDB or .RDB'", forms::vbOKCancel, "Error Box");
+            Ask("You cannot use the name 'QUILRY.MDB, .CDB or .RDB'", forms::vbOKCancel, "Error Box");
         } else {
             FileName.SetText(chosen);
         }
@@ -171,7 +167,7 @@ bool frmExport::exportNameAccepted() {
     if (!name.empty() && !HoldsProgramDatabaseName(runtime::UCase(name))) {
         return true;
     }
-    ask("You have entered an invalid filename", forms::vbOKCancel, "Error Box");
+    Ask("You have entered an invalid filename", forms::vbOKCancel, "Error Box");
     FileName.SetText("");
     return false;
 }
@@ -180,7 +176,7 @@ bool frmExport::somethingSelected() {
     if (lstScoutNames.SelCount() > 0 || lstAdultNames.SelCount() > 0) {
         return true;
     }
-    ask("You have not selected any scout or adult records", forms::vbOKCancel, "Error Box");
+    Ask("You have not selected any scout or adult records", forms::vbOKCancel, "Error Box");
     return false;
 }
 
@@ -190,9 +186,8 @@ bool frmExport::targetPrepared(runtime::CarryOn& steps) {
     const std::string name = FileName.Text();
     if (runtime::fileExists(runtime::resolveInCurrentFolder(name))) {
         const int answer =
-            ask("This file already exists.  Should it be overwritten?  Choose 'Yes' to Overwrite, 'No' to "
-                "Append or "
-                "'Cancel' to Cancel",
+            Ask("This file already exists.  Should it be overwritten?  Choose 'Yes' to Overwrite, 'No' to "
+                "Append or 'Cancel' to Cancel",
                 forms::vbYesNoCancel, "File Exists");
         if (answer == forms::vbCancel) {
             return false;

@@ -15,6 +15,7 @@
 #include "transfer/import_exchange_records.h"
 #include "transfer/person_lists.h"
 #include "transfer/transfer_tables.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/named_lists.h"
 #include "window_kit/program_database_names.h"
@@ -26,11 +27,6 @@ namespace quill {
 QUILL_REGISTER_FORM(frmImport);
 
 namespace {
-
-int ask(const std::string& prompt, int buttons, const std::string& title) {
-    shared().MsgAnswer = forms::MsgBox(prompt, buttons, title);
-    return shared().MsgAnswer;
-}
 
 // Shows the picker of finance accounts or fundraisers; whether a name was picked (it is in ActiveAccount).
 bool accountPicked(AccountListMode accountListMode) {
@@ -126,7 +122,7 @@ void frmImport::cmdSelect_Click() {
     });
     const std::string chosen = CDialog.FileName();
     if (!steps.failed() && (chosen.empty() || HoldsProgramDatabaseName(chosen))) {
-        ask("You cannot use the name 'QUILRY.MDB, .CDB or .RDB'", forms::vbOKCancel, "Error Box");
+        Ask("You cannot use the name 'QUILRY.MDB, .CDB or .RDB'", forms::vbOKCancel, "Error Box");
     } else if (!steps.failed()) {
         FileName.SetText(chosen);
         // Every entry comes from the file named: an ID means nothing in another file.
@@ -160,7 +156,7 @@ void frmImport::cmdImport_Click() {
     runtime::CarryOn trap;
     trap.step([&] {
         if (importNameAccepted() && (dosFile || somethingSelected()) &&
-            ask("Do you wish to continue with the import?", forms::vbYesNo, "Confirmation") == forms::vbYes) {
+            Ask("Do you wish to continue with the import?", forms::vbYesNo, "Confirmation") == forms::vbYes) {
             if (dosFile) {
                 Label4.SetCaption(runDosPeopleImport() ? "Import Completed" : "Import Cancelled");
             } else {
@@ -182,7 +178,7 @@ bool frmImport::importNameAccepted() {
     if (!name.empty() && !HoldsProgramDatabaseName(runtime::UCase(name))) {
         return true;
     }
-    ask("You have entered an invalid filename", forms::vbOKCancel, "Error Box");
+    Ask("You have entered an invalid filename", forms::vbOKCancel, "Error Box");
     FileName.SetText("");
     return false;
 }
@@ -191,7 +187,7 @@ bool frmImport::somethingSelected() {
     if (lstScoutNames.SelCount() > 0 || lstAdultNames.SelCount() > 0) {
         return true;
     }
-    ask("You have not selected any scout or adult records", forms::vbOKCancel, "Error Box");
+    Ask("You have not selected any scout or adult records", forms::vbOKCancel, "Error Box");
     return false;
 }
 
@@ -209,7 +205,7 @@ bool frmImport::runDosPeopleImport() {
     Label4.SetVisible(true);
     forms::DoEvents();
     const int kind =
-        ask("Is this a scout import?\r(Choose YES for Scout Import; Choose NO for Adult Import, "
+        Ask("Is this a scout import?\r(Choose YES for Scout Import; Choose NO for Adult Import, "
             "Choose CANCEL to Quit)?",
             forms::vbYesNoCancel, "Import Type");
     if (kind == forms::vbCancel) {
@@ -220,7 +216,7 @@ bool frmImport::runDosPeopleImport() {
 }
 
 void frmImport::reportImportError(int number) {
-    ask("Import Error - " + std::to_string(number) +
+    Ask("Import Error - " + std::to_string(number) +
             "\rImport Halted.  You may want to check your records for errors.",
         forms::vbOKCancel, "Import Error");
     FileName.SetText("");
@@ -235,11 +231,11 @@ void frmImport::RunDosItem(const std::function<bool(const std::filesystem::path&
     trap.step([&] {
         const std::string name = FileName.Text();
         if (name.empty() || HoldsProgramDatabaseName(name)) {
-            ask("You have entered an invalid filename", forms::vbOKCancel, "Error Box");
+            Ask("You have entered an invalid filename", forms::vbOKCancel, "Error Box");
             FileName.SetText("");
             return;
         }
-        if (ask("Do you wish to continue with the import?", forms::vbYesNo, "Confirmation") != forms::vbYes) {
+        if (Ask("Do you wish to continue with the import?", forms::vbYesNo, "Confirmation") != forms::vbYes) {
             return;
         }
         // Without a pick there is no account to file the rows under.

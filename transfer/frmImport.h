@@ -77,7 +77,6 @@ class frmImport : public forms::Form {
     void endDosItem(const std::string& outcome);
     bool importNameAccepted();
     bool somethingSelected();
-    void listPeopleOfFile();
     void runImportExchangeRecords();
     // The kind question, then the scout or adult reader; false when cancelled or the file was refused.
     bool runDosPeopleImport();

@@ -11,6 +11,7 @@
 #include "transfer/person_copy.h"
 #include "transfer/person_lists.h"
 #include "transfer/run_writes.h"
+#include "window_kit/ask.h"
 #include "window_kit/program_database_names.h"
 #include "window_kit/shared_state.h"
 
@@ -22,14 +23,12 @@ using Values = std::vector<runtime::Variant>;
 enum class Overwrite { No, Yes, Abandoned };
 
 Overwrite askOverwrite() {
-    shared().MsgAnswer = forms::MsgBox(
-        "Should existing records be overwritten if a record with the same name (first, middle and last) is "
-        "in "
-        "the import file?",
-        forms::vbYesNo, "Overwrite Duplicates?");
-    if (shared().MsgAnswer != forms::vbYes) {
+    if (Ask("Should existing records be overwritten if a record with the same name (first, middle and last) "
+            "is in the import file?",
+            forms::vbYesNo, "Overwrite Duplicates?") != forms::vbYes) {
         return Overwrite::No;
     }
+    // The confirmation only decides whether to go on; MsgAnswer keeps the first answer.
     const int confirmed = forms::MsgBox(
         "This will overwrite existing records that are the same as import records.  Please confirm that you "
         "want to do this.",

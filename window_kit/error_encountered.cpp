@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/forms/msgbox.h"
-#include "window_kit/shared_state.h"
+#include "window_kit/ask.h"
 
 namespace quill {
 
@@ -11,8 +11,7 @@ void ReportErrorEncountered(const runtime::CarryOn& steps) {
     if (!steps.failed()) {
         return;
     }
-    shared().MsgAnswer = forms::MsgBox("Error Encountered - " + std::to_string(steps.lastErrorNumber()),
-                                       forms::vbOKCancel, "Error");
+    Ask("Error Encountered - " + std::to_string(steps.lastErrorNumber()), forms::vbOKCancel, "Error");
 }
 
 }  // namespace quill

@@ -7,9 +7,9 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/text_box.h"
 #include "platform/runtime/carry_on.h"
+#include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/record_rows.h"
-#include "window_kit/shared_state.h"
 #include "window_kit/window_sizing.h"
 
 namespace quill {
@@ -181,8 +181,7 @@ void RecordWindow::Delete() {
         ReportErrorEncountered(steps);
         return;
     }
-    shared().MsgAnswer = forms::MsgBox("Are You Sure?", forms::vbYesNo, controls_.deleteBoxTitle);
-    if (shared().MsgAnswer == forms::vbYes) {
+    if (Ask("Are You Sure?", forms::vbYesNo, controls_.deleteBoxTitle) == forms::vbYes) {
         steps.step([this] { ToggleMarked(controls_.rows, controls_.marked); });
         ShowTitle();
     }

@@ -2,8 +2,8 @@
 
 #include "platform/forms/msgbox.h"
 #include "platform/report/report.h"
+#include "window_kit/ask.h"
 #include "window_kit/main_window_controls.h"
-#include "window_kit/shared_state.h"
 
 namespace quill {
 
@@ -51,13 +51,12 @@ void ReportRun::reportFailure() const {
     if (!steps_.failed()) {
         return;
     }
-    shared().MsgAnswer = forms::MsgBox("Report Error - " + std::to_string(steps_.lastErrorNumber()),
-                                       forms::vbOKCancel, "Report Error");
+    Ask("Report Error - " + std::to_string(steps_.lastErrorNumber()), forms::vbOKCancel, "Report Error");
 }
 
 void ReportRun::reportFailureWithoutNumber() const {
     if (steps_.failed()) {
-        shared().MsgAnswer = forms::MsgBox("Report Error", forms::vbOKCancel, "Report Error");
+        Ask("Report Error", forms::vbOKCancel, "Report Error");
     }
 }
 

@@ -45,7 +45,6 @@ class ReportRun {
     void print(const ReportRequest& request, const std::function<void()>& waitDrawn = {});
 
     bool failed() const { return steps_.failed(); }
-    bool fillFailed() const { return fillFailed_; }
 
     // When any step failed: "Report Error - " and the last error number (OK and Cancel, title "Report
     // Error"), the answer kept in MsgAnswer.

@@ -9,9 +9,6 @@
 namespace db::detail {
 namespace {
 
-// Raised for a change SQLite cannot make to a table that exists (an AutoNumber added later, a definition
-// without fields).
-
 // A column default lives in the table's CREATE text. SQLite documents rewriting that text in place for
 // changes that leave the stored rows as they are, such as a new default; the schema version is raised so
 // every prepared statement reads the new text.

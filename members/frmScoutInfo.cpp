@@ -390,13 +390,7 @@ void frmScoutInfo::Form_Load() {
     LoadNameList();
     db::Database database;
     if (steps.step([&database] { database = db::OpenDatabase("QUILRY.MDB"); })) {
-        steps.step([this, &database] {
-            const AddressDefaults defaults = ReadAddressDefaults(database);
-            DefaultCity = defaults.City;
-            DefaultState = defaults.State;
-            DefaultZip = defaults.Zip;
-            DefaultAreaCode = defaults.AreaCode;
-        });
+        steps.step([this, &database] { person().ReadAddressDefaults(database); });
         steps.step([this, &database] { FillPickList(database, Race, "Races"); });
         steps.step([this, &database] { FillPickList(database, Patrol, "Patrols"); });
         steps.step([&database] { database.Close(); });

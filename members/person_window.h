@@ -1,13 +1,14 @@
 #pragma once
 // What the scout and adult windows add to the shared record-window steps: the title of the names the boxes
 // show, the shared EditMode that the per-person windows read, the focus on the first box when editing
-// starts, Save's checks, the address defaults of a new person, the Go section list and the Enter/Ctrl+E key.
-// A window reached here names the boxes and commands both windows have, and makes PersonWindow a friend for
-// its BaseTitle and Record.
+// starts, Save's checks, the address defaults read at load and put into a new person, the Go section list
+// and the Enter/Ctrl+E key. A window reached here names the boxes and commands both windows have, and makes
+// PersonWindow a friend for its BaseTitle and Record.
 #include <span>
 #include <vector>
 
 #include "members/person_edits.h"
+#include "members/person_lookups.h"
 #include "members/sections.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/data_control.h"
@@ -51,6 +52,16 @@ class PersonWindow {
                             window.Indentification.SetFocus();
                         }
                     }};
+    }
+
+    // Keeps the troop's address defaults, which AddRow puts into a new person; read once, as the window
+    // loads.
+    void ReadAddressDefaults(db::Database& database) {
+        const AddressDefaults defaults = quill::ReadAddressDefaults(database);
+        window_.DefaultCity = defaults.City;
+        window_.DefaultState = defaults.State;
+        window_.DefaultZip = defaults.Zip;
+        window_.DefaultAreaCode = defaults.AreaCode;
     }
 
     // Opens a new row with the defaults both windows put in; returns whether the row was added, so the window

@@ -26,42 +26,42 @@ QUILL_REGISTER_FORM(frmFundRecScout);
 
 namespace {
 
-const TransactionKind kGiveStock{"frmFundGiveStock",
-                                 "Give to Stock",
-                                 5805,
-                                 3480,
-                                 "Fundraiser-GiveStock",
-                                 "DateGiveStock",
-                                 false,
-                                 false,
-                                 FindCaller::GiveToStock,
-                                 {240, 0, 720, 1185, 0, 1680},
-                                 2640,
-                                 3135};
-const TransactionKind kGiveScout{"frmFundGiveScout",
-                                 "Give to Scout",
-                                 5805,
-                                 3750,
-                                 "Fundraiser-GiveScout",
-                                 "DateGiveScout",
-                                 true,
-                                 false,
-                                 FindCaller::GiveToScout,
-                                 {240, 645, 1080, 1545, 0, 2040},
-                                 3000,
-                                 3405};
-const TransactionKind kReceiveScout{"frmFundRecScout",
-                                    "Receive From Scout",
-                                    5790,
-                                    4200,
-                                    "Fundraiser-ReceiveScout",
-                                    "DateReceiveScout",
-                                    true,
-                                    true,
-                                    FindCaller::ReceiveFromScout,
-                                    {240, 645, 1080, 1545, 1920, 2400},
-                                    3360,
-                                    3855};
+const TransactionKind kGiveStock{.className = "frmFundGiveStock",
+                                 .title = "Give to Stock",
+                                 .width = 5805,
+                                 .height = 3480,
+                                 .table = "Fundraiser-GiveStock",
+                                 .dateColumn = "DateGiveStock",
+                                 .keepsName = false,
+                                 .keepsAmount = false,
+                                 .findCaller = FindCaller::GiveToStock,
+                                 .fieldTops = {240, 0, 720, 1185, 0, 1680},
+                                 .buttonTop = 2640,
+                                 .barTop = 3135};
+const TransactionKind kGiveScout{.className = "frmFundGiveScout",
+                                 .title = "Give to Scout",
+                                 .width = 5805,
+                                 .height = 3750,
+                                 .table = "Fundraiser-GiveScout",
+                                 .dateColumn = "DateGiveScout",
+                                 .keepsName = true,
+                                 .keepsAmount = false,
+                                 .findCaller = FindCaller::GiveToScout,
+                                 .fieldTops = {240, 645, 1080, 1545, 0, 2040},
+                                 .buttonTop = 3000,
+                                 .barTop = 3405};
+const TransactionKind kReceiveScout{.className = "frmFundRecScout",
+                                    .title = "Receive From Scout",
+                                    .width = 5790,
+                                    .height = 4200,
+                                    .table = "Fundraiser-ReceiveScout",
+                                    .dateColumn = "DateReceiveScout",
+                                    .keepsName = true,
+                                    .keepsAmount = true,
+                                    .findCaller = FindCaller::ReceiveFromScout,
+                                    .fieldTops = {240, 645, 1080, 1545, 1920, 2400},
+                                    .buttonTop = 3360,
+                                    .barTop = 3855};
 
 enum Field { DateField, NameField, ItemField, QuantityField, AmountField, CommentsField };
 
@@ -313,10 +313,7 @@ void FundTransactionWindow::cmdAmount_Click() {
         price.Close();
         database.Close();
         const runtime::Currency each = costRec.isNull() ? runtime::Currency() : costRec.toCurrency();
-        // Whole items, then the part of an item, so that no product leaves 64 bits.
-        const std::int64_t whole = quantity->raw() / 10000;
-        const std::int64_t part = quantity->raw() % 10000;
-        amount = each * whole + runtime::Currency::fromRaw(each.raw() * part / 10000);
+        amount = each.timesQuantity(*quantity);
     });
     if (worked) {
         Ask("The Amount to Receive Is $" + runtime::Format(runtime::Variant(amount), "##,##0.00"),

@@ -25,6 +25,7 @@ namespace quill {
 struct TransactionKind {
     const char* className;
     const char* title;  // "Give to Scout"
+    // The inside size, in twips.
     int width;
     int height;
     const char* table;       // "Fundraiser-GiveScout"

@@ -26,12 +26,18 @@ struct TransactionList {
     QueryMode queryKind;
 };
 
-const TransactionList kGivenToScouts{"fragscou.rpt", "Fundraiser-GiveScout", "Items Given to Scouts",
-                                     query::GiveScoutQuery};
-const TransactionList kGivenToStock{"fragstoc.rpt", "Fundraiser-GiveStock", "Items Given to Stock",
-                                    query::GiveStockQuery};
-const TransactionList kReceived{"frarecei.rpt", "Fundraiser-ReceiveScout",
-                                "Items and Money Received from Scouts", query::ReceiveScoutQuery};
+const TransactionList kGivenToScouts{.file = "fragscou.rpt",
+                                     .table = "Fundraiser-GiveScout",
+                                     .title = "Items Given to Scouts",
+                                     .queryKind = query::GiveScoutQuery};
+const TransactionList kGivenToStock{.file = "fragstoc.rpt",
+                                    .table = "Fundraiser-GiveStock",
+                                    .title = "Items Given to Stock",
+                                    .queryKind = query::GiveStockQuery};
+const TransactionList kReceived{.file = "frarecei.rpt",
+                                .table = "Fundraiser-ReceiveScout",
+                                .title = "Items and Money Received from Scouts",
+                                .queryKind = query::ReceiveScoutQuery};
 
 // "{fundraiser-givescout.Account}": a field of the list's table as the formulas name it.
 std::string formulaField(const TransactionList& list, const char* column) {
@@ -71,18 +77,25 @@ struct Totals {
     TotalsSource second;
 };
 
-const Totals kItemTotals{"funditem.rpt",
-                         "Item Totals",
-                         {"Fundraiser-GiveScout", "Name, QG", "Item, Quantity"},
-                         {"Fundraiser-ReceiveScout", "Name, QR, Amount", "Item, Quantity, AmountRecd"}};
-const Totals kNameTotals{"fundname.rpt",
-                         "Name Totals",
-                         {"Fundraiser-GiveScout", "Name, QG", "Name, Quantity"},
-                         {"Fundraiser-ReceiveScout", "Name, QR, Amount", "Name, Quantity, AmountRecd"}};
-const Totals kStockQuantities{"fundstoc.rpt",
-                              "Current Stock Quantities",
-                              {"Fundraiser-GiveStock", "Name, QR", "Item, Quantity"},
-                              {"Fundraiser-GiveScout", "Name, QG", "Item, Quantity"}};
+const Totals kItemTotals{
+    .file = "funditem.rpt",
+    .title = "Item Totals",
+    .first = {.table = "Fundraiser-GiveScout", .columns = "Name, QG", .values = "Item, Quantity"},
+    .second = {.table = "Fundraiser-ReceiveScout",
+               .columns = "Name, QR, Amount",
+               .values = "Item, Quantity, AmountRecd"}};
+const Totals kNameTotals{
+    .file = "fundname.rpt",
+    .title = "Name Totals",
+    .first = {.table = "Fundraiser-GiveScout", .columns = "Name, QG", .values = "Name, Quantity"},
+    .second = {.table = "Fundraiser-ReceiveScout",
+               .columns = "Name, QR, Amount",
+               .values = "Name, Quantity, AmountRecd"}};
+const Totals kStockQuantities{
+    .file = "fundstoc.rpt",
+    .title = "Current Stock Quantities",
+    .first = {.table = "Fundraiser-GiveStock", .columns = "Name, QR", .values = "Item, Quantity"},
+    .second = {.table = "Fundraiser-GiveScout", .columns = "Name, QG", .values = "Item, Quantity"}};
 
 // FundQuery holds one row per transaction the condition picks, the first source's rows first, written in
 // one transaction: a fill that fails leaves FundQuery empty, never half filled or holding an earlier fill.

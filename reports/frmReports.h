@@ -8,6 +8,10 @@
 // Every report handler runs through RunSelectionFirst or RunWaitFirst (below), which check the selection,
 // ask the report's questions, fill its work table, put the settings on the main window's report control,
 // show "Please Wait......" while the report runs, and report a failed step at the end.
+//
+// The class is written over seven source files, one for each group of handlers; each heading below names the
+// file that holds its members. frmReports.cpp holds the window's own handlers, the selection and the shared
+// report run.
 #include <functional>
 #include <optional>
 #include <string>
@@ -103,7 +107,7 @@ class frmReports : public forms::Form {
     std::string SelectionFormula;
     int VehicleSelection = 0;
 
-    // --- handlers: the window ---
+    // --- handlers: the window (frmReports.cpp) ---
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
     void chkAll_Click();
@@ -114,7 +118,7 @@ class frmReports : public forms::Form {
     void Exit_Click();
     void Help_Click();
 
-    // --- handlers: person lists ---
+    // --- handlers: person lists (person_list_reports.cpp) ---
     void BirthdayByScout_Click();
     void BirthdayByDate_Click();
     void EmailAddresses_Click();
@@ -131,23 +135,27 @@ class frmReports : public forms::Form {
     void RosterByTroop_Click();
     void VehicleInfo_Click();
 
-    // --- handlers: award progress and unawarded awards ---
+    // --- handlers: award progress (progress_reports.cpp) ---
     void PrgIndividual_Click();
     void PrgTroopRpt_Click(int Index);
     void PrgBridgeRpt_Click(int Index);
     void PrgTryitRpt_Click(int Index);
     void PrgBadgeRpt_Click(int Index);
     void PrgPatchRpt_Click(int Index);
+
+    // --- handlers: unawarded awards (unawarded_reports.cpp) ---
     void UnawardedByScout_Click();
     void UnawardedByAward_Click();
 
-    // --- handlers: the windows opened from here ---
+    // --- handlers: the information books opened from here (information_books.cpp) ---
     void ScoutInfo_Click();
     void AdultInfo_Click();
+
+    // --- handlers: the permission slips opened from here (permission_slip_items.cpp) ---
     void PermSlipDatabase_Click();
     void PermSlipRpt_Click();
 
-    // --- handlers: troop information, inventory and library ---
+    // --- handlers: troop information, inventory and library (record_reports.cpp) ---
     void FullInformation_Click();
     void Checklist_Click();
     void FullInventory_Click();
@@ -156,7 +164,7 @@ class frmReports : public forms::Form {
     void Overdue_Click();
     void History_Click();
 
-    // --- operations ---
+    // --- operations (frmReports.cpp) ---
     // Clears the list and fills it with the records of the current mode; every selection is lost.
     void FillRecordList();
     // Sets SelectionOK and SelectionFormula from the selected entries, in list order; says "You have not
@@ -182,6 +190,7 @@ class frmReports : public forms::Form {
     void RunWaitFirst(const ReportSteps& report);
 
   private:
+    // --- the window and the shared run (frmReports.cpp) ---
     void ApplyModeCaptionsAndMenus();
     void CheckSelection(ReportRun& run, bool vehicleForm);
     // Fill, settings and run; the wait label comes up just before the run unless it is already up.
@@ -190,7 +199,9 @@ class frmReports : public forms::Form {
     bool GoesOn(ReportRun& run, const ReportSteps& report);
     void ShowWait();
     void SetAllSelected(bool selected);
-    // The template of the current mode: the scout one in mode 1, the adult one otherwise.
+
+    // --- person lists (person_list_reports.cpp) ---
+    // The template of the current mode: the scout one for ReportMode::Scouts, the adult one otherwise.
     std::string ForMode(const std::string& scoutTemplate, const std::string& adultTemplate) const;
     // The direct lists: the person table itself, the built formula.
     void RunPersonList(const std::string& scoutTemplate, const std::string& adultTemplate);
@@ -200,6 +211,8 @@ class frmReports : public forms::Form {
     void RunRoster(const std::string& templateFile);
     void CreateRosterQuery();
     void CreateEmailQuery();
+
+    // --- award progress (progress_reports.cpp) ---
     // The progress reports: the question's noun ("Awards", "Bridges"), the kind (none: all kinds), the
     // template and the preview's title (none for the individual reports).
     void RunProgress(const std::string& awards, std::optional<AwardKind> kind, const std::string& file,
@@ -209,6 +222,8 @@ class frmReports : public forms::Form {
                          const std::string& subject);
     void CreateProgressQuery(AwardKind kind, bool completedOnly);
     void CreateFullProgressQuery(bool completedOnly);
+
+    // --- unawarded awards (unawarded_reports.cpp) ---
     void CreateUnQuery();
 };
 

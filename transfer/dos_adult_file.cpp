@@ -37,13 +37,13 @@ const std::vector<DosColumn> kAdultPersonAfter = {
 };
 
 // A training entry is empty only when its date line is the DOS edition's blank date or "0"; any other line
-// that is no date stores 1 January 1990.
+// that is no date stores DosDefaultDate().
 bool trainingGiven(const DosEntry& entry) {
     return entry.line(1) != "  /  /  " && entry.line(1) != "0";
 }
 
 std::vector<DosSection> adultSections() {
-    const runtime::Date pastPosition = runtime::Date::fromYmd(1990, 1, 1);
+    const runtime::Date pastPosition = DosDefaultDate();
     return {
         {"Adult - Shots", 7, {{"Name", Text}, {"DateShot", RequiredDate}}, lineGiven(1)},
         // A position has only its name: every imported position is a past one.

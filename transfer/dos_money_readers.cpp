@@ -84,31 +84,35 @@ void importSection(db::Database& database, DosFile& file, const std::string& fun
     rows.Close();
 }
 
-const FundraiserSection kGiveScout = {"Fundraiser-GiveScout", "DateGiveScout",
-                                      [](DosFile& file, db::Recordset& rows) {
+const FundraiserSection kGiveScout = {.table = "Fundraiser-GiveScout",
+                                      .dateColumn = "DateGiveScout",
+                                      .fillAfterDate = [](DosFile& file, db::Recordset& rows) {
                                           rows.Fields("Name").setValue(file.line());
                                           rows.Fields("Item").setValue(file.line());
                                           setQuantity(rows, file.line());
                                           rows.Fields("Comment").setValue(file.line());
                                       }};
 
-const FundraiserSection kGiveStock = {"Fundraiser-GiveStock", "DateGiveStock",
-                                      [](DosFile& file, db::Recordset& rows) {
+const FundraiserSection kGiveStock = {.table = "Fundraiser-GiveStock",
+                                      .dateColumn = "DateGiveStock",
+                                      .fillAfterDate = [](DosFile& file, db::Recordset& rows) {
                                           rows.Fields("Item").setValue(file.line());
                                           setQuantity(rows, file.line());
                                           rows.Fields("Comment").setValue(file.line());
                                       }};
 
-const FundraiserSection kReceiveScout = {
-    "Fundraiser-ReceiveScout", "DateReceiveScout", [](DosFile& file, db::Recordset& rows) {
-        rows.Fields("Name").setValue(file.line());
-        rows.Fields("Item").setValue(file.line());
-        setQuantity(rows, file.line());
-        if (const std::string amount = file.line(); runtime::isNumericText(amount)) {
-            rows.Fields("AmountRecd").setValue(moneyOf(amount));
-        }
-        rows.Fields("Comment").setValue(file.line());
-    }};
+const FundraiserSection kReceiveScout = {.table = "Fundraiser-ReceiveScout",
+                                         .dateColumn = "DateReceiveScout",
+                                         .fillAfterDate = [](DosFile& file, db::Recordset& rows) {
+                                             rows.Fields("Name").setValue(file.line());
+                                             rows.Fields("Item").setValue(file.line());
+                                             setQuantity(rows, file.line());
+                                             if (const std::string amount = file.line();
+                                                 runtime::isNumericText(amount)) {
+                                                 rows.Fields("AmountRecd").setValue(moneyOf(amount));
+                                             }
+                                             rows.Fields("Comment").setValue(file.line());
+                                         }};
 
 // Items belong to their fundraiser: a name is looked for among that fundraiser's items only. The cost lines
 // of an item the fundraiser already has are passed over without being read as numbers.

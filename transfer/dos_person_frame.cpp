@@ -69,7 +69,7 @@ DosEntry readEntry(DosFile& file, int lines) {
 }
 
 runtime::Date requiredDate(const std::string& line) {
-    return runtime::Date::parseUs(line).value_or(runtime::Date::fromYmd(1990, 1, 1));
+    return runtime::Date::parseUs(line).value_or(DosDefaultDate());
 }
 
 // Writes one column from the entry's lines starting at `at` (1-based).
@@ -216,6 +216,10 @@ void importPerson(db::Database& database, DosFile& file, const DosPersonKind& ki
 }
 
 }  // namespace
+
+runtime::Date DosDefaultDate() {
+    return runtime::Date::fromYmd(1990, 1, 1);
+}
 
 std::vector<DosColumn> DosVehicleColumns() {
     using enum DosRule;

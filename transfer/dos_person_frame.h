@@ -14,9 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/date.h"
 #include "platform/runtime/variant.h"
 
 namespace quill {
+
+// The date the DOS edition's files stand for where a date is required and none is written: 1 January 1990.
+runtime::Date DosDefaultDate();
 
 // How a column is filled from the file: most rules read one line, the joined texts two or three, a bridge
 // slot three.
@@ -25,7 +29,7 @@ enum class DosRule {
     TwoLines,              // two lines joined by CR LF
     ThreeLines,            // three lines joined by CR LF
     OptionalDate,          // written only for a valid month/day/year date
-    RequiredDate,          // a line that is no valid date stores 1 January 1990
+    RequiredDate,          // a line that is no valid date stores DosDefaultDate()
     NumberWhenNumeric,     // written only for numeric text; otherwise the column keeps its default
     AsRead,                // written untested: a line a numeric column cannot take halts the import
     PhoneDashesEmpty,      // "--" stores the empty text (scouts)

@@ -146,6 +146,23 @@ std::optional<Currency> Currency::parse(std::string_view text) {
     return std::nullopt;
 }
 
+// The amount times quantity / kScale without a wider type: whole items, then the part of an item, taken for
+// this amount's whole dollars and for its fraction of a dollar. Every piece has the product's sign, so
+// cutting the last piece alone cuts the sum toward zero; only the whole items' product and the sum can leave
+// 64 bits.
+Currency Currency::timesQuantity(Currency quantity) const {
+    const std::int64_t wholeItems = quantity.raw_ / kScale;
+    const std::int64_t partOfItem = quantity.raw_ % kScale;
+    const std::int64_t forPart = raw_ / kScale * partOfItem + raw_ % kScale * partOfItem / kScale;
+    std::int64_t forWhole = 0;
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(raw_, wholeItems, &forWhole) ||
+        __builtin_add_overflow(forWhole, forPart, &product)) {
+        raise(err::Overflow);
+    }
+    return fromRaw(product);
+}
+
 double Currency::toDouble() const {
     return static_cast<double>(raw_) / kScale;
 }

@@ -43,6 +43,10 @@ class Currency {
     }
     // Multiplies by a whole count (quantity times price).
     Currency operator*(std::int64_t n) const { return fromRaw(raw_ * n); }
+    // Multiplies by a quantity that may hold a part of an item ("2.5" boxes), read to four decimals as a
+    // Currency reads them. The exact product is cut toward zero at the ten-thousandth; Overflow (6) outside
+    // the range.
+    Currency timesQuantity(Currency quantity) const;
     constexpr auto operator<=>(const Currency&) const = default;
 
   private:

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <utility>
+
 #include "platform/runtime/error.h"
 
 namespace {
@@ -76,6 +80,35 @@ TEST(CurrencyTest, ArithmeticIsExact) {
     EXPECT_EQ(-Currency::fromCents(5), *Currency::parse("(0.05)"));
     EXPECT_LT(Currency::fromCents(-1), Currency());
     EXPECT_DOUBLE_EQ(Currency::fromCents(1250).toDouble(), 12.5);
+}
+
+// The exact product, cut toward zero at the ten-thousandth (not rounded, not floored), also where the amount
+// times the quantity's ten-thousandths would not fit 64 bits although the product does.
+TEST(CurrencyTest, TimesQuantityIsExactAndCutsTowardZero) {
+    const struct {
+        std::int64_t amount;
+        const char* quantity;
+        std::int64_t product;
+    } cases[] = {
+        {25000, "3", 75000},
+        {25000, "0.5", 12500},
+        {3, "0.5", 1},    // 0.00015
+        {3, "-0.5", -1},  // -0.00015
+        {-199900, "1.3333", -266526},
+        {9'000'000'000'000'000'000, "0.5", 4'500'000'000'000'000'000},
+        {-4'000'000'000'000'000'003, "2.25", -9'000'000'000'000'000'006},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Currency::fromRaw(c.amount).timesQuantity(*Currency::parse(c.quantity)).raw(), c.product)
+            << c.amount << " x " << c.quantity;
+    }
+    for (const auto& [amount, quantity] :
+         {std::pair{5'000'000'000'000'000'000, "2"}, std::pair{4'000'000'000'000'000'000, "2.5"},
+          std::pair{std::numeric_limits<std::int64_t>::min(), "-1"}}) {
+        EXPECT_THROW(Currency::fromRaw(amount).timesQuantity(*Currency::parse(quantity)),
+                     runtime::RuntimeError)
+            << amount << " x " << quantity;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,14 @@
 # ("platform/db/recordset.h").
 set(QUILL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
                    -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+# Leftovers each compiler can see besides: macros never used, free functions outside any header or unnamed
+# namespace (GCC); unused members of local classes and unused templates (Clang).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND QUILL_WARNINGS -Wunused-macros -Wmissing-declarations)
+endif()
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(APPEND QUILL_WARNINGS -Wunused-member-function -Wunused-template)
+endif()
 if(QUILL_WARNINGS_AS_ERRORS)
   list(APPEND QUILL_WARNINGS -Werror)
 endif()

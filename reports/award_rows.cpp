@@ -91,13 +91,13 @@ void AwardRows::addScouts(AwardKind kind, std::span<const ListedPerson> scouts) 
 }
 
 void AwardRows::addBatch(AwardKind kind, std::span<const ListedPerson> batch) {
+    const std::vector<long> ids = IdsOf(batch);
     const RowsByPerson awards(
-        database_, kind == AwardKind::Bridge ? bridgesQuery() : awardsQuery(kind, style_.completedOnly),
-        batch);
+        database_, kind == AwardKind::Bridge ? bridgesQuery() : awardsQuery(kind, style_.completedOnly), ids);
     // Other awards have no requirement numbers: no requirement rows are read for them.
     const bool numbered = kind == AwardKind::Bridge || HasCatalogueRequirements(kind);
     const RowsByPerson requirements(database_, requirementsQuery(kind),
-                                    numbered ? batch : std::span<const ListedPerson>{});
+                                    numbered ? std::span<const long>(ids) : std::span<const long>());
     for (const ListedPerson& scout : batch) {
         if (kind == AwardKind::Bridge) {
             addBridges(scout, awards, requirements);

@@ -12,8 +12,8 @@
 
 #include "advancement/award_kind.h"
 #include "platform/db/database.h"
-#include "reports/rows_by_person.h"
 #include "reports/selected_people.h"
+#include "window_kit/rows_by_person.h"
 
 namespace quill {
 

@@ -13,12 +13,12 @@
 #include "platform/runtime/format.h"
 #include "reports/frmReports.h"
 #include "reports/permission_slips.h"
-#include "reports/rows_by_person.h"
 #include "reports/selected_people.h"
 #include "window_kit/ask.h"
 #include "window_kit/error_encountered.h"
 #include "window_kit/list_entry.h"
 #include "window_kit/report_run.h"
+#include "window_kit/rows_by_person.h"
 #include "window_kit/window_sizing.h"
 
 namespace quill {
@@ -118,7 +118,7 @@ void frmPermSlipChoice::CreatePermissionQuery() {
         const RowsByPerson people(
             database,
             {.table = "Scout - Personal", .columns = {std::begin(kScoutColumns), std::end(kScoutColumns)}},
-            batch);
+            IdsOf(batch));
         for (const ListedPerson& scout : batch) {
             const PersonRow& person = people.rowOf(scout.id);
             printed.AddNew();

@@ -8,9 +8,9 @@
 #include "platform/db/database.h"
 #include "platform/forms/msgbox.h"
 #include "reports/frmReports.h"
-#include "reports/rows_by_person.h"
 #include "reports/selected_people.h"
 #include "window_kit/ask.h"
+#include "window_kit/rows_by_person.h"
 #include "window_kit/shared_state.h"
 
 namespace quill {
@@ -177,14 +177,15 @@ void frmReports::CreateRosterQuery() {
     db::Recordset roster = database.OpenRecordset("rptAwards");
     const std::vector<ListedPerson> scouts = SelectedPeople(lstNames);
     for (const std::span<const ListedPerson> batch : InBatches(scouts)) {
+        const std::vector<long> ids = IdsOf(batch);
         const RowsByPerson openPositions(database,
                                          {.table = "Scout - Positions",
                                           .columns = {"Name"},
                                           .condition = "IsNull(DateTo)",
                                           .order = "DateFrom"},
-                                         batch);
+                                         ids);
         const RowsByPerson people(
-            database, {.table = "Scout - Personal", .columns = {"Patrol", "Troop", "HomePhone"}}, batch);
+            database, {.table = "Scout - Personal", .columns = {"Patrol", "Troop", "HomePhone"}}, ids);
         for (const ListedPerson& scout : batch) {
             const std::vector<PersonRow>& positions = openPositions.of(scout.id);
             const std::string position = positions.empty() ? " " : positions.back()[0].toText();
@@ -211,7 +212,7 @@ void frmReports::CreateEmailQuery() {
         shared().ReportMode == ReportMode::Scouts ? "Scout - Personal" : "Adult - Personal";
     const std::vector<ListedPerson> selected = SelectedPeople(lstNames);
     for (const std::span<const ListedPerson> batch : InBatches(selected)) {
-        const RowsByPerson emails(database, {.table = people, .columns = {"EmailAddress"}}, batch);
+        const RowsByPerson emails(database, {.table = people, .columns = {"EmailAddress"}}, IdsOf(batch));
         for (const ListedPerson& person : batch) {
             const runtime::Variant& email = emails.rowOf(person.id)[0];
             addresses.AddNew();

@@ -31,4 +31,13 @@ std::vector<std::span<const ListedPerson>> InBatches(std::span<const ListedPerso
     return batches;
 }
 
+std::vector<long> IdsOf(std::span<const ListedPerson> people) {
+    std::vector<long> ids;
+    ids.reserve(people.size());
+    for (const ListedPerson& person : people) {
+        ids.push_back(person.id);
+    }
+    return ids;
+}
+
 }  // namespace quill

@@ -22,4 +22,7 @@ std::vector<ListedPerson> SelectedPeople(const forms::ListBox& list);
 // The people in runs of consecutive entries, each small enough for one statement; in their order.
 std::vector<std::span<const ListedPerson>> InBatches(std::span<const ListedPerson> people);
 
+// The people's IDs, in their order.
+std::vector<long> IdsOf(std::span<const ListedPerson> people);
+
 }  // namespace quill

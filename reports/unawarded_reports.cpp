@@ -7,8 +7,8 @@
 #include "advancement/award_kind.h"
 #include "platform/db/database.h"
 #include "reports/frmReports.h"
-#include "reports/rows_by_person.h"
 #include "reports/selected_people.h"
+#include "window_kit/rows_by_person.h"
 
 namespace quill {
 namespace {
@@ -71,14 +71,15 @@ void frmReports::CreateUnQuery() {
     db::Recordset rows = database.OpenRecordset("rptAwards");
     const std::vector<ListedPerson> scouts = SelectedPeople(lstNames);
     for (const std::span<const ListedPerson> batch : InBatches(scouts)) {
-        const RowsByPerson bridges(database, bridgesQuery(), batch);
+        const std::vector<long> ids = IdsOf(batch);
+        const RowsByPerson bridges(database, bridgesQuery(), ids);
         std::vector<RowsByPerson> awards;
         for (const UnawardedSource& source : kUnawardedSources) {
             awards.emplace_back(
                 database,
                 PersonRowsQuery{
                     .table = source.table, .columns = {"Name", "DateEarned"}, .condition = "Unawarded=-1"},
-                batch);
+                ids);
         }
         for (const ListedPerson& scout : batch) {
             const std::vector<PersonRow>& bridgeRows = bridges.of(scout.id);

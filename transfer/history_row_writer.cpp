@@ -6,7 +6,7 @@
 
 namespace quill {
 
-HistoryRowWriter::HistoryRowWriter(const HistoryTable& table, const OwnedRows& read,
+HistoryRowWriter::HistoryRowWriter(const HistoryTable& table, const RowsByPerson& read,
                                    const db::FieldDefs& targetFields)
     : table_(table) {
     for (const CopiedColumns& copied : table.columns) {
@@ -36,7 +36,7 @@ const std::string& HistoryRowWriter::statement(std::uint32_t runsWritten) {
     return known->second;
 }
 
-void HistoryRowWriter::write(const OwnedRows::Row& row, db::Database& target, long newId) {
+void HistoryRowWriter::write(const PersonRow& row, db::Database& target, long newId) {
     std::uint32_t runsWritten = 0;
     std::vector<runtime::Variant> values{runtime::Variant(newId)};
     for (std::size_t r = 0; r < runs_.size(); ++r) {

@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "platform/db/database.h"
-#include "transfer/owned_rows.h"
 #include "transfer/transfer_tables.h"
+#include "window_kit/rows_by_person.h"
 
 namespace quill {
 
 class HistoryRowWriter {
   public:
     // 3265 when the rows read or the target's table lack one of the table's columns.
-    HistoryRowWriter(const HistoryTable& table, const OwnedRows& read, const db::FieldDefs& targetFields);
+    HistoryRowWriter(const HistoryTable& table, const RowsByPerson& read, const db::FieldDefs& targetFields);
 
-    void write(const OwnedRows::Row& row, db::Database& target, long newId);
+    void write(const PersonRow& row, db::Database& target, long newId);
 
   private:
     struct Column {

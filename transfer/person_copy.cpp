@@ -15,10 +15,10 @@ constexpr std::size_t kPeoplePerBatch = 250;
 // A table's rows of the owners; none when they cannot be read together (a value that cannot be read, a
 // missing table): each owner's rows are then read alone, so that the failure shows at the owner whose rows
 // hold it, as it would without the batch.
-std::optional<OwnedRows> readTogether(db::Database& source, const PeopleCopy::Table& table,
-                                      const std::vector<long>& owners) {
+std::optional<RowsByPerson> readTogether(db::Database& source, const PersonRowsQuery& table,
+                                         const std::vector<long>& owners) {
     try {
-        return OwnedRows(source, table.name, table.ownerColumn, owners);
+        return RowsByPerson(source, table, owners);
     } catch (const runtime::RuntimeError&) {
         return std::nullopt;
     }
@@ -29,9 +29,9 @@ std::optional<OwnedRows> readTogether(db::Database& source, const PeopleCopy::Ta
 PeopleCopy::PeopleCopy(db::Database& source, db::Database& target, PersonKind kind, std::vector<long> ids,
                        CopyStep step)
     : source_(source), target_(target), kind_(kind), ids_(std::move(ids)), step_(std::move(step)) {
-    tables_.push_back({PersonTable(kind), "ID"});
+    tables_.push_back({.table = std::string(PersonTable(kind))});
     for (const HistoryTable& table : HistoryTables(kind)) {
-        tables_.push_back({table.name, table.ownerColumn});
+        tables_.push_back({.table = std::string(table.name), .key = std::string(table.ownerColumn)});
     }
     writers_.resize(HistoryTables(kind).size());
 }
@@ -47,13 +47,13 @@ void PeopleCopy::readBatchOf(std::size_t n) {
     std::sort(owners.begin(), owners.end());
     owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
     batch_.clear();
-    for (const Table& table : tables_) {
+    for (const PersonRowsQuery& table : tables_) {
         batch_.push_back(readTogether(source_, table, owners));
     }
     batchFirst_ = first;
 }
 
-const OwnedRows& PeopleCopy::rowsOf(std::size_t n, std::size_t table) {
+const RowsByPerson& PeopleCopy::rowsOf(std::size_t n, std::size_t table) {
     readBatchOf(n);
     if (batch_[table]) {
         return *batch_[table];
@@ -63,18 +63,17 @@ const OwnedRows& PeopleCopy::rowsOf(std::size_t n, std::size_t table) {
         aloneFor_ = n;
     }
     if (!alone_[table]) {
-        alone_[table].emplace(source_, tables_[table].name, tables_[table].ownerColumn,
-                              std::vector<long>{ids_[n]});
+        alone_[table].emplace(source_, tables_[table], std::span<const long>(&ids_[n], 1));
     }
     return *alone_[table];
 }
 
-const OwnedRows::Row& PeopleCopy::personRow(std::size_t n) {
-    const std::vector<const OwnedRows::Row*> rows = rowsOf(n, 0).of(ids_[n]);
+const PersonRow& PeopleCopy::personRow(std::size_t n) {
+    const std::vector<PersonRow>& rows = rowsOf(n, 0).of(ids_[n]);
     if (rows.empty()) {
         runtime::raise(runtime::err::NoCurrentRecord, "The person is not in the file.");
     }
-    return *rows.front();
+    return rows.front();
 }
 
 const db::FieldDefs& PeopleCopy::targetFields(std::string_view table) {
@@ -86,12 +85,12 @@ const db::FieldDefs& PeopleCopy::targetFields(std::string_view table) {
 }
 
 runtime::Variant PeopleCopy::PersonValue(std::size_t n, std::string_view column) {
-    const OwnedRows::Row& row = personRow(n);
+    const PersonRow& row = personRow(n);
     return row[rowsOf(n, 0).place(column)];
 }
 
 long PeopleCopy::CopyPersonRow(std::size_t n) {
-    const OwnedRows::Row& row = personRow(n);
+    const PersonRow& row = personRow(n);
     const std::string table(PersonTable(kind_));
     const db::FieldDefs& fields = targetFields(table);
     const std::vector<std::string>& sourceColumns = rowsOf(n, 0).columns();
@@ -116,17 +115,17 @@ long PeopleCopy::CopyPersonRow(std::size_t n) {
 void PeopleCopy::CopyHistory(std::size_t n, long newId) {
     const std::span<const HistoryTable> tables = HistoryTables(kind_);
     for (std::size_t t = 0; t < tables.size(); ++t) {
-        const OwnedRows* read = nullptr;
+        const RowsByPerson* read = nullptr;
         step_([&] { read = &rowsOf(n, t + 1); });
         if (read == nullptr) {
             continue;
         }
-        for (const OwnedRows::Row* row : read->of(ids_[n])) {
+        for (const PersonRow& row : read->of(ids_[n])) {
             step_([&] {
                 if (!writers_[t]) {
                     writers_[t].emplace(tables[t], *read, targetFields(tables[t].name));
                 }
-                writers_[t]->write(*row, target_, newId);
+                writers_[t]->write(row, target_, newId);
             });
         }
     }

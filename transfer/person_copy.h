@@ -8,7 +8,7 @@
 //
 // What the source holds of the people is read ahead for a batch of them at a time, with one statement a
 // table, rather than with one statement a person and table; each person's rows keep the order in which the
-// source returns them. A batch whose rows cannot be read together is read person by person, so that a
+// source keeps them. A batch whose rows cannot be read together is read person by person, so that a
 // failure shows at the person whose rows hold it.
 #include <cstddef>
 #include <functional>
@@ -20,8 +20,8 @@
 
 #include "platform/db/database.h"
 #include "transfer/history_row_writer.h"
-#include "transfer/owned_rows.h"
 #include "transfer/transfer_tables.h"
+#include "window_kit/rows_by_person.h"
 
 namespace quill {
 
@@ -31,12 +31,6 @@ using CopyStep = std::function<void(const std::function<void()>&)>;
 // The people of one kind copied from a source into a target, in the order their IDs are given.
 class PeopleCopy {
   public:
-    // A table read for the people: its name and the column that holds the owner's ID.
-    struct Table {
-        std::string_view name;
-        std::string_view ownerColumn;
-    };
-
     // Reading a person's rows of a history table and writing each history row are steps of the caller's
     // kind.
     PeopleCopy(db::Database& source, db::Database& target, PersonKind kind, std::vector<long> ids,
@@ -58,8 +52,8 @@ class PeopleCopy {
     void readBatchOf(std::size_t n);
     // The rows of the n-th person's batch in a table (0 the person table, then the history tables in
     // order); hers alone when the batch's could not be read together.
-    const OwnedRows& rowsOf(std::size_t n, std::size_t table);
-    const OwnedRows::Row& personRow(std::size_t n);
+    const RowsByPerson& rowsOf(std::size_t n, std::size_t table);
+    const PersonRow& personRow(std::size_t n);
     const db::FieldDefs& targetFields(std::string_view table);
 
     db::Database& source_;
@@ -67,11 +61,12 @@ class PeopleCopy {
     PersonKind kind_;
     std::vector<long> ids_;
     CopyStep step_;
-    std::vector<Table> tables_;
-    std::size_t batchFirst_ = 0;  // the place in the IDs of the first person of the batch read
-    std::vector<std::optional<OwnedRows>> batch_;  // a table's rows of the batch, none when not read together
-    std::optional<std::size_t> aloneFor_;          // the person whose rows were read alone
-    std::vector<std::optional<OwnedRows>> alone_;
+    std::vector<PersonRowsQuery> tables_;  // every column of each table the people's rows are read from
+    std::size_t batchFirst_ = 0;           // the place in the IDs of the first person of the batch read
+    std::vector<std::optional<RowsByPerson>>
+        batch_;                            // a table's rows of the batch, none when not read together
+    std::optional<std::size_t> aloneFor_;  // the person whose rows were read alone
+    std::vector<std::optional<RowsByPerson>> alone_;
     std::map<std::string, db::FieldDefs, std::less<>> targetFields_;
     std::vector<std::optional<HistoryRowWriter>> writers_;  // a table's, once its first row is written
 };

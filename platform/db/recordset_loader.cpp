@@ -212,6 +212,19 @@ void complete(SetDefinition& definition) {
     }
 }
 
+// The definition kept under the key, else the one `define` works out, completed and kept.
+template <class Define>
+std::shared_ptr<const SetDefinition> keptDefinition(KeptDefinitions& kept, std::string_view key,
+                                                    Define&& define) {
+    if (auto known = kept.setDefinition(key)) {
+        return known;
+    }
+    auto definition = std::make_shared<SetDefinition>(define());
+    complete(*definition);
+    kept.keepSetDefinition(key, definition);
+    return definition;
+}
+
 // A SELECT's definition is kept under its SQLite text, which is the same for the texts that differ only in
 // the numbers the translation binds; a table's under its name as given.
 std::shared_ptr<const SetDefinition> selectDefinition(Connection& connection, KeptDefinitions& kept,
@@ -219,24 +232,13 @@ std::shared_ptr<const SetDefinition> selectDefinition(Connection& connection, Ke
     if (statement.kind != StatementKind::Select) {
         runtime::raise(runtime::err::InvalidOperation);
     }
-    if (auto known = kept.setDefinition(statement.sqlite)) {
-        return known;
-    }
-    auto definition = std::make_shared<SetDefinition>(defineFromSelect(connection, kept, statement));
-    complete(*definition);
-    kept.keepSetDefinition(statement.sqlite, definition);
-    return definition;
+    return keptDefinition(kept, statement.sqlite,
+                          [&] { return defineFromSelect(connection, kept, statement); });
 }
 
 std::shared_ptr<const SetDefinition> tableDefinition(Connection& connection, KeptDefinitions& kept,
                                                      const std::string& source) {
-    if (auto known = kept.setDefinition(source)) {
-        return known;
-    }
-    auto definition = std::make_shared<SetDefinition>(defineFromTable(connection, kept, source));
-    complete(*definition);
-    kept.keepSetDefinition(source, definition);
-    return definition;
+    return keptDefinition(kept, source, [&] { return defineFromTable(connection, kept, source); });
 }
 
 std::vector<runtime::Variant> readValues(const Statement& query, const RecordsetState& state, int offset) {

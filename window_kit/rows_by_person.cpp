@@ -1,19 +1,26 @@
-#include "reports/rows_by_person.h"
+#include "window_kit/rows_by_person.h"
+
+#include <algorithm>
 
 #include "platform/db/database.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/strings.h"
 
 namespace quill {
 namespace {
 
-std::string select(const PersonRowsQuery& query, std::span<const ListedPerson> batch) {
+// The person's key first, then the values asked for; the IDs are bound to the '?'s.
+std::string select(const PersonRowsQuery& query, std::size_t people) {
     std::string sql = "SELECT [" + query.key + "]";
+    if (query.columns.empty()) {
+        sql += ", *";
+    }
     for (const std::string& column : query.columns) {
         sql += ", [" + column + "]";
     }
     sql += " FROM [" + query.table + "] WHERE [" + query.key + "] IN (";
-    for (std::size_t i = 0; i < batch.size(); ++i) {
-        sql += (i == 0 ? "" : ",") + std::to_string(batch[i].id);
+    for (std::size_t i = 0; i < people; ++i) {
+        sql += i == 0 ? "?" : ",?";
     }
     sql += ")";
     if (!query.condition.empty()) {
@@ -26,22 +33,34 @@ std::string select(const PersonRowsQuery& query, std::span<const ListedPerson> b
 
 }  // namespace
 
-RowsByPerson::RowsByPerson(db::Database& database, const PersonRowsQuery& query,
-                           std::span<const ListedPerson> batch) {
-    if (batch.empty()) {
+RowsByPerson::RowsByPerson(db::Database& database, const PersonRowsQuery& query, std::span<const long> ids) {
+    if (ids.empty()) {
         return;
     }
-    db::Recordset rows = database.OpenRecordset(select(query, batch));
-    const int columns = static_cast<int>(query.columns.size());
+    db::Recordset rows = database.OpenRecordset(select(query, ids.size()), PersonRow(ids.begin(), ids.end()));
+    const int count = rows.FieldCount();
+    for (int c = 1; c < count; ++c) {
+        columns_.push_back(rows.Fields(c).Name());
+    }
     for (; !rows.isEOF(); rows.MoveNext()) {
         PersonRow row;
-        row.reserve(query.columns.size());
-        for (int c = 1; c <= columns; ++c) {
+        row.reserve(columns_.size());
+        for (int c = 1; c < count; ++c) {
             row.push_back(rows.Fields(c).Value());
         }
         rows_[rows.Fields(0).Value().toLong()].push_back(std::move(row));
     }
     rows.Close();
+}
+
+std::size_t RowsByPerson::place(std::string_view column) const {
+    const auto found = std::find_if(columns_.begin(), columns_.end(), [&](const std::string& name) {
+        return runtime::equalsNoCase(name, column);
+    });
+    if (found == columns_.end()) {
+        runtime::raise(runtime::err::ItemNotFound);
+    }
+    return static_cast<std::size_t>(found - columns_.begin());
 }
 
 const std::vector<PersonRow>& RowsByPerson::of(long id) const {

@@ -19,12 +19,12 @@ inline int runProgram(int argc, char** argv, const std::string& startWindow) {
     runtime::setCurrentFolder(QCoreApplication::applicationDirPath().toStdString());
     const db::FileKeptConnected dataFile("QUILRY.MDB");
     qtui::guarded([&] { forms::runUserAction([&] { forms::Forms::Show(startWindow); }); });
-    if (forms::ProgramHasEnded()) {
-        return 0;
+    const bool started = forms::ProgramHasEnded() || !forms::Forms::Loaded().empty();
+    if (started) {
+        backend.run();
     }
-    if (forms::Forms::Loaded().empty()) {
-        return 1;  // no window: the start failed
-    }
-    backend.run();
-    return 0;
+    // The windows let go of the files they hold while a box can still be shown, and the data file right
+    // after: writes that cannot be committed then are asked about rather than given up unseen at exit.
+    forms::resetProgram();
+    return started ? 0 : 1;  // no window: the start failed
 }

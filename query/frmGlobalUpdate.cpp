@@ -446,7 +446,11 @@ void frmGlobalUpdate::cmdStart_Click() {
         Label4.SetCaption("Now Updating......");
         Label4.SetVisible(true);
         forms::DoEvents();
-        if (steps.step([&] { RunUpdate(database, *update, SelectedPeople(), fillRequirements); })) {
+        // The update is complete once the file holds it: a commit that fails undoes it whole.
+        if (steps.step([&] {
+                RunUpdate(database, *update, SelectedPeople(), fillRequirements);
+                database.commitNowOrUndo();
+            })) {
             Label4.SetCaption("Update Completed");
         } else {
             // Nothing was written: the status says nothing, not that an update is still going on.

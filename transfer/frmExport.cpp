@@ -245,11 +245,13 @@ void frmExport::copySelected(runtime::CarryOn& steps) {
                                    {&File});
         Label4.SetVisible(true);
         forms::DoEvents();
-        exportPeople(lstScoutNames, PersonKind::Scout, source, target, steps);
-        exportPeople(lstAdultNames, PersonKind::Adult, source, target, steps);
+        exportPeople(lstScoutNames, PersonKind::Scout, source, target, *writes, steps);
+        exportPeople(lstAdultNames, PersonKind::Adult, source, target, *writes, steps);
         steps.step([&] { writes->commit(); });
-        Label4.SetCaption("Export Completed");
+        // The export is complete only when the file holds every batch; the error box says why it does not.
+        Label4.SetCaption(writes->allWritten() ? "Export Completed" : "Export Error");
     }
+    writes.reset();
     steps.step([&] {
         source.Close();
         target.Close();
@@ -259,7 +261,7 @@ void frmExport::copySelected(runtime::CarryOn& steps) {
 // A person whose row cannot be copied is left out with her history: no row is ever filed under a number
 // that is not hers. Every other failing step leaves out its row and the run goes on.
 void frmExport::exportPeople(forms::ListBox& list, PersonKind kind, db::Database& source,
-                             db::Database& target, runtime::CarryOn& steps) {
+                             db::Database& target, WritesOfTheRun& writes, runtime::CarryOn& steps) {
     std::vector<long> ids;
     if (!steps.step([&] { ids = SelectedPersonIds(list); })) {
         return;
@@ -274,6 +276,9 @@ void frmExport::exportPeople(forms::ListBox& list, PersonKind kind, db::Database
         long newId = 0;
         if (steps.step([&] { newId = copy.CopyPersonRow(n); })) {
             copy.CopyHistory(n, newId);
+        }
+        if (copy.endsItsBatch(n)) {
+            steps.step([&] { writes.commit(); });
         }
     }
 }

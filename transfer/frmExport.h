@@ -12,6 +12,7 @@
 #include "platform/forms/resizer.h"
 #include "platform/forms/text_box.h"
 #include "platform/runtime/carry_on.h"
+#include "transfer/run_writes.h"
 #include "transfer/transfer_tables.h"
 
 namespace db {
@@ -62,7 +63,7 @@ class frmExport : public forms::Form {
     bool targetPrepared(runtime::CarryOn& steps);
     void copySelected(runtime::CarryOn& steps);
     void exportPeople(forms::ListBox& list, PersonKind kind, db::Database& source, db::Database& target,
-                      runtime::CarryOn& steps);
+                      WritesOfTheRun& writes, runtime::CarryOn& steps);
 
     bool running_ = false;
 };

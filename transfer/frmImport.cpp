@@ -41,6 +41,12 @@ void listPeople(db::Database& file, PersonKind kind, forms::ListBox& list) {
     people.Close();
 }
 
+// A reader's rows reach the file before the window says the import is complete. When they cannot be
+// written, the rows since the program last waited are undone and the import fails like any other.
+void commitImportNow() {
+    db::OpenDatabase(LiveDatabase).commitNowOrUndo();
+}
+
 }  // namespace
 
 frmImport::frmImport() : Form("frmImport") {
@@ -158,7 +164,9 @@ void frmImport::cmdImport_Click() {
         if (importNameAccepted() && (dosFile || somethingSelected()) &&
             Ask("Do you wish to continue with the import?", forms::vbYesNo, "Confirmation") == forms::vbYes) {
             if (dosFile) {
-                Label4.SetCaption(runDosPeopleImport() ? "Import Completed" : "Import Cancelled");
+                const bool imported = runDosPeopleImport();
+                commitImportNow();
+                Label4.SetCaption(imported ? "Import Completed" : "Import Cancelled");
             } else {
                 runImportExchangeRecords();
                 Label4.SetCaption("Import Completed");
@@ -245,7 +253,9 @@ void frmImport::RunDosItem(const std::function<bool(const std::filesystem::path&
         }
         Label4.SetVisible(true);
         forms::DoEvents();
-        endDosItem(reader(name) ? "Import Completed" : "Import Cancelled");
+        const bool imported = reader(name);
+        commitImportNow();
+        endDosItem(imported ? "Import Completed" : "Import Cancelled");
     });
     if (trap.failed()) {
         reportImportError(trap.lastErrorNumber());

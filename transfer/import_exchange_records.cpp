@@ -95,7 +95,7 @@ void importPerson(PeopleCopy& copy, std::size_t n, db::Database& target, PersonK
 }
 
 void importSelected(frmImport& window, forms::ListBox& list, PersonKind kind, db::Database& source,
-                    db::Database& target, bool overwrite) {
+                    db::Database& target, WritesOfTheRun& writes, bool overwrite) {
     const std::vector<long> ids = SelectedPersonIds(list);
     PeopleCopy copy(source, target, kind, ids, [](const std::function<void()>& work) { work(); });
     shared().MsgAnswer = 0;
@@ -105,6 +105,9 @@ void importSelected(frmImport& window, forms::ListBox& list, PersonKind kind, db
         window.Label4.SetCaption(ProgressCaption("Importing", kind, count, list.SelCount()));
         forms::DoEvents();
         importPerson(copy, n, target, kind, overwrite);
+        if (copy.endsItsBatch(n)) {
+            writes.commit();
+        }
     }
 }
 
@@ -119,10 +122,14 @@ void ImportExchangeRecords(frmImport& window) {
     db::Database source = db::OpenDatabase(window.FileName.Text());
     window.FileName.SetText(LiveDatabase);
     const bool removeDuplicates = overwrite == Overwrite::Yes;
-    WritesOfTheRun writes(target);
-    importSelected(window, window.lstScoutNames, PersonKind::Scout, source, target, removeDuplicates);
-    importSelected(window, window.lstAdultNames, PersonKind::Adult, source, target, removeDuplicates);
-    writes.commit();
+    {
+        WritesOfTheRun writes(target);
+        importSelected(window, window.lstScoutNames, PersonKind::Scout, source, target, writes,
+                       removeDuplicates);
+        importSelected(window, window.lstAdultNames, PersonKind::Adult, source, target, writes,
+                       removeDuplicates);
+        writes.commit();
+    }
     source.Close();
     target.Close();
 }

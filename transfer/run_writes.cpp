@@ -9,18 +9,24 @@ WritesOfTheRun::WritesOfTheRun(db::Database& target) : target_(target) {
 }
 
 WritesOfTheRun::~WritesOfTheRun() {
-    if (open_) {
-        try {
-            target_.CommitTrans();
-        } catch (const runtime::RuntimeError&) {
-            // The failure that ended the run is the one reported; the connection drops what it cannot keep.
-        }
+    try {
+        target_.CommitTrans();
+        target_.commitNowOrUndo();
+    } catch (const runtime::RuntimeError&) {
+        // The failure that ended the run is the one reported; a batch that could not be written was undone.
     }
 }
 
 void WritesOfTheRun::commit() {
-    open_ = false;
     target_.CommitTrans();
+    try {
+        target_.commitNowOrUndo();
+    } catch (const runtime::RuntimeError&) {
+        allWritten_ = false;
+        target_.BeginTrans();
+        throw;
+    }
+    target_.BeginTrans();
 }
 
 }  // namespace quill

@@ -1,9 +1,11 @@
 #pragma once
-// A transfer's writes to its target kept together for the whole run: the run lets pending window events
-// through once per person, and each time the program lets events through it commits what was written; a
-// thousand people would so cost a thousand commits, each waiting for the disk. Held in one transaction, the
-// run's writes reach the disk once, at its end. Nothing of the run's outcome changes: what was copied before
-// a failure stays, as it would have without the transaction.
+// A transfer's writes to its target, committed a batch of people at a time. The run lets pending window
+// events through once per person, and each time the program lets events through it commits what was written;
+// a thousand people would so cost a thousand commits, each waiting for the disk. The run holds its writes
+// instead and commits them at the end of each batch of people it reads together, and at its end, before it
+// says it is complete. A commit that fails (another program reads the target, the disk is full) undoes that
+// batch alone and is the run's failure: the people of earlier batches are in the file, and what the window
+// reports matches what the file holds.
 #include "platform/db/database.h"
 
 namespace quill {
@@ -11,17 +13,21 @@ namespace quill {
 class WritesOfTheRun {
   public:
     explicit WritesOfTheRun(db::Database& target);
-    // Commits too when the run ended by a failure, keeping what was written before it.
+    // Commits too when the run ended by a failure, keeping what was written before it; a commit that fails
+    // then undoes its batch, and the failure that ended the run is the one reported.
     ~WritesOfTheRun();
     WritesOfTheRun(const WritesOfTheRun&) = delete;
     WritesOfTheRun& operator=(const WritesOfTheRun&) = delete;
 
-    // The run's end: raises when the writes cannot be committed.
+    // Writes what the run holds into the file, and holds what follows. Raises when the writes cannot be
+    // committed; they are undone then.
     void commit();
+    // No commit of the run has failed.
+    bool allWritten() const { return allWritten_; }
 
   private:
     db::Database& target_;
-    bool open_ = true;
+    bool allWritten_ = true;
 };
 
 }  // namespace quill

@@ -159,6 +159,26 @@ void Connection::commitPending() {
     }
 }
 
+void Connection::commitPendingOrUndo() {
+    if (explicitDepth_ > 0) {
+        runtime::raise(runtime::err::NoTransaction);
+    }
+    try {
+        commitPending();
+    } catch (const runtime::RuntimeError&) {
+        undoPending();
+        throw;
+    }
+}
+
+void Connection::undoPending() {
+    if (handle_ != nullptr && sqlite3_get_autocommit(handle_) == 0) {
+        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        explicitDepth_ = 0;
+        forgetTableDefinitions();
+    }
+}
+
 void Connection::beginExplicit() {
     beginWrite();
     exec("SAVEPOINT " + explicitSavepoint(explicitDepth_ + 1));
@@ -189,24 +209,28 @@ void Connection::commitOrRollback() {
     if (sqlite3_get_autocommit(handle_) != 0) {
         return;
     }
-    try {
-        if (explicitDepth_ > 0) {
-            // An unfinished explicit transaction never reaches the file half done.
-            exec("ROLLBACK TO " + explicitSavepoint(1) + "; RELEASE " + explicitSavepoint(1));
-            explicitDepth_ = 0;
-        }
-        exec("COMMIT");
-    } catch (const runtime::RuntimeError&) {
-        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
-        forgetTableDefinitions();
+    if (explicitDepth_ > 0) {
+        // An unfinished explicit transaction never reaches the file half done.
+        sqlite3_exec(handle_,
+                     ("ROLLBACK TO " + explicitSavepoint(1) + "; RELEASE " + explicitSavepoint(1)).c_str(),
+                     nullptr, nullptr, nullptr);
+        explicitDepth_ = 0;
     }
+    for (;;) {
+        try {
+            exec("COMMIT");
+            return;
+        } catch (const runtime::RuntimeError& failure) {
+            if (sqlite3_get_autocommit(handle_) != 0 || !tryUncommittedWritesAgain(file_, failure)) {
+                break;
+            }
+        }
+    }
+    undoPending();
 }
 
 void Connection::closeUndoingWrites() {
-    if (handle_ != nullptr && sqlite3_get_autocommit(handle_) == 0) {
-        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
-        explicitDepth_ = 0;
-    }
+    undoPending();
     close();
 }
 

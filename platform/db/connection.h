@@ -18,6 +18,10 @@ namespace db {
 struct TranslatedStatement;
 }
 
+namespace runtime {
+class RuntimeError;
+}
+
 namespace db::detail {
 
 // Which file a path named when it was opened (device and inode).
@@ -49,14 +53,20 @@ class Connection {
 
     // Called before every write: opens the pending write group when none is open.
     void beginWrite();
-    // Commits the pending group unless an explicit transaction is open.
+    // Commits the pending group unless an explicit transaction is open. A failed commit raises and leaves the
+    // group pending, to be committed at a later try.
     void commitPending();
+    // Commits the pending group now: 3034 inside an explicit transaction. When the file cannot take it
+    // (another program reads the file, the disk is full) the group is undone, so that it never reaches the
+    // file later, and the failure is raised.
+    void commitPendingOrUndo();
     bool hasExplicitTransaction() const { return explicitDepth_ > 0; }
     void beginExplicit();
     void commitExplicit();
     void rollbackExplicit();
 
-    // Commits what is pending and closes; every later use raises 3420.
+    // Commits what is pending and closes; every later use raises 3420. Writes that cannot be committed are
+    // asked about (see setUncommittedWritesQuestion): tried again, or given up.
     void close();
     // Closes without committing: what is pending never reaches the file.
     void closeUndoingWrites();
@@ -92,6 +102,7 @@ class Connection {
     static void remember(const std::shared_ptr<Connection>& connection);
     bool isStillTheFileAtItsPath() const;
     void commitOrRollback();
+    void undoPending();
     void finalizeKept();
     std::int64_t version(const std::string& pragma);
 
@@ -111,6 +122,10 @@ class Connection {
     KeptDefinitions kept_;
     FileVersions versions_;
 };
+
+// Whether writes that cannot be committed as a file is let go of are tried again: the program's question, or
+// false when it has none.
+bool tryUncommittedWritesAgain(const std::filesystem::path& file, const runtime::RuntimeError& failure);
 
 // Reads as one transaction: the file is locked once for the reads of the scope rather than once per
 // statement. Inside a transaction already open it does nothing.

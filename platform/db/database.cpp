@@ -95,6 +95,10 @@ void Database::Rollback() {
     state().use().rollbackExplicit();
 }
 
+void Database::commitNowOrUndo() {
+    state().use().commitPendingOrUndo();
+}
+
 void Database::Close() {
     DatabaseState& s = state();
     for (const auto& weak : s.recordsets) {

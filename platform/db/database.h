@@ -11,6 +11,7 @@
 // Database is a handle: copies share one open database. Closing it closes its record sets; using a closed
 // database or record set raises 3420.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/db/field_type.h"
 #include "platform/db/recordset.h"
 #include "platform/db/tabledef.h"
+#include "platform/runtime/error.h"
 
 namespace db {
 
@@ -61,6 +63,12 @@ class Database {
     void CommitTrans();  // 3034 without BeginTrans
     void Rollback();     // 3034 without BeginTrans
 
+    // Commits this file's pending writes now rather than when the program next waits for the user: a run
+    // says it is complete only once its writes are in the file. 3034 inside BeginTrans. When the file cannot
+    // take them (another program reads it, the disk is full) they are undone, so that the file holds what
+    // the caller reports, and the failure is raised.
+    void commitNowOrUndo();
+
     void Close();
 
   private:
@@ -85,8 +93,17 @@ Database CreateDatabase(const std::string& name, std::string_view locale = {});
 // destination and renamed only when complete. Missing source 3024, existing destination 3204.
 void CompactDatabase(const std::string& source, const std::string& destination, std::string_view locale = {});
 
-// Commits the pending write group of every open file (files with an open BeginTrans keep theirs).
+// Commits the pending write group of every open file (files with an open BeginTrans keep theirs). When a
+// commit fails, every other file is still committed and the first failure is raised; the writes that failed
+// stay pending, to be committed at a later call.
 void commitPendingWrites();
+
+// What the program does when a file is let go of (closed, replaced, or the program ends) while its pending
+// writes cannot be committed: asked with the file and the failure, true tries the commit again and false
+// gives the writes up. The window layer asks the user. Without a question the writes are given up.
+using UncommittedWritesQuestion =
+    std::function<bool(const std::string& file, const runtime::RuntimeError& failure)>;
+void setUncommittedWritesQuestion(UncommittedWritesQuestion question);
 
 // Closes this process's connection to a file before the file is replaced (restore). Pending writes are
 // committed first. Databases and record sets opened before raise 3420 from then on; the next OpenDatabase

@@ -6,6 +6,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/program_state.h"
 #include "platform/forms/ui_backend.h"
+#include "platform/forms/uncommitted_writes.h"
 
 namespace forms {
 namespace detail {
@@ -60,7 +61,7 @@ void freeUnloadedWhenIdle() {
 }  // namespace detail
 
 void waitingForUser() {
-    db::commitPendingWrites();
+    commitPendingWritesOrTell();
     if (detail::program().backend != nullptr) {
         detail::program().backend->waitingForUser();
     }

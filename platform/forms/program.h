@@ -18,13 +18,15 @@ bool ProgramHasEnded();
 void DoEvents();
 
 // Runs one user action (a click, a key, a timer tick): the database writes it made are committed when it
-// returns and End() inside it ends here. The database files it opens stay connected until it returns. A window unloaded during an action lives on until the next outermost
-// action starts, so the code after the unload (and a test reading it afterwards) still runs on it. Backends
-// call the controls' user* methods, which come through here.
+// returns and End() inside it ends here. The database files it opens stay connected until it returns. A
+// window unloaded during an action lives on until the next outermost action starts, so the code after the
+// unload (and a test reading it afterwards) still runs on it. Backends call the controls' user* methods,
+// which come through here.
 void runUserAction(const std::function<void()>& action);
 
 // The program waits for the user (message box, modal window, DoEvents, end of a handler): pending database
-// writes are committed.
+// writes are committed. A commit that fails is told to the user once and tried again at the next wait
+// (uncommitted_writes.h); it never stops the handler that is running.
 void waitingForUser();
 // After a wait: when End() ran meanwhile (a click during DoEvents, a timer under a message box), the running
 // handler stops too.

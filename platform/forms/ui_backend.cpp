@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/forms/program_state.h"
+#include "platform/forms/uncommitted_writes.h"
 
 namespace forms {
 
@@ -16,6 +17,7 @@ UiBackend& backend() {
 
 void setBackend(UiBackend* backend) {
     detail::program().backend = backend;
+    askAboutUncommittedWritesThrough(backend);
 }
 
 }  // namespace forms

@@ -138,7 +138,8 @@ class UiBackend {
 
 // The backend in use; a logic error when none is installed.
 UiBackend& backend();
-// Installs the backend (nullptr removes it). The program keeps no ownership.
+// Installs the backend (nullptr removes it). The program keeps no ownership. The backend also asks the user
+// about writes that cannot be committed as a file is let go of (uncommitted_writes.h).
 void setBackend(UiBackend* backend);
 
 }  // namespace forms

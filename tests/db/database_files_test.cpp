@@ -6,6 +6,7 @@
 #include "platform/db/file_kept_connected.h"
 #include "platform/runtime/files.h"
 #include "tests/db/db_fixture.h"
+#include "tests/support/plain_sqlite.h"
 
 namespace {
 
@@ -15,14 +16,7 @@ class DatabaseFilesTest : public dbtest::DbTest {
   protected:
     // Rows of a table as another program sees them: only what is committed.
     int committedRows(const std::string& file, const std::string& table) {
-        sqlite3* other = nullptr;
-        sqlite3_open_v2(path(file).c_str(), &other, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* count = nullptr;
-        sqlite3_prepare_v2(other, ("SELECT count(*) FROM \"" + table + "\"").c_str(), -1, &count, nullptr);
-        const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
-        sqlite3_finalize(count);
-        sqlite3_close(other);
-        return rows;
+        return testsupport::committedRowCount(path(file), table);
     }
 
     // Another program writes to a file.
@@ -137,6 +131,49 @@ TEST_F(DatabaseFilesTest, ClosingUndoingWritesLeavesTheFileAsItWasAfterAFailedCo
     db::closeSharedConnectionUndoingWrites("QUILRY.MDB");
     EXPECT_EQ(committedRows("QUILRY.MDB", "Troops"), 0);
     EXPECT_EQ(errorOf([&] { db_.OpenRecordset("Troops"); }), runtime::err::ObjectInvalid);
+}
+
+// A run commits before it says it is complete: at once when the file is free; when another program holds
+// it, the writes are undone and the failure raised, so they never reach the file when it lets go.
+TEST_F(DatabaseFilesTest, CommittingNowWritesAtOnceOrUndoesWhatTheFileCannotTake) {
+    db_.Execute("INSERT INTO Troops (Name) VALUES ('Troop 12')");
+    db_.commitNowOrUndo();
+    EXPECT_EQ(committedRows("QUILRY.MDB", "Troops"), 1);
+
+    db_.Execute("INSERT INTO Troops (Name) VALUES ('Troop 14')");
+    testsupport::AnotherProgramReading reader(path("QUILRY.MDB"));
+    EXPECT_EQ(errorOf([&] { db_.commitNowOrUndo(); }), runtime::err::FileLocked);
+    reader.letGo();
+    db::commitPendingWrites();
+    EXPECT_EQ(committedRows("QUILRY.MDB", "Troops"), 1);
+    EXPECT_EQ(db_.OpenRecordset("Troops").RecordCount(), 1);
+
+    db_.BeginTrans();
+    EXPECT_EQ(errorOf([&] { db_.commitNowOrUndo(); }), runtime::err::NoTransaction);
+    db_.Rollback();
+}
+
+// Letting go of a file whose writes cannot be committed asks first: trying again once the other program has
+// let go writes them; giving up drops them, but only after the question said so.
+TEST_F(DatabaseFilesTest, LettingGoOfAFileWhoseWritesCannotBeCommittedAsksToTryAgainOrGiveThemUp) {
+    for (const bool tryAgain : {true, false}) {
+        SCOPED_TRACE(tryAgain);
+        db::Database database = db::OpenDatabase("QUILRY.MDB");
+        database.Execute("DELETE * FROM Troops");
+        db::commitPendingWrites();
+        database.Execute("INSERT INTO Troops (Name) VALUES ('Troop 12')");
+        testsupport::AnotherProgramReading reader(path("QUILRY.MDB"));
+        std::vector<std::string> asked;
+        db::setUncommittedWritesQuestion([&](const std::string& file, const runtime::RuntimeError& failure) {
+            asked.push_back(file + " " + std::to_string(failure.number()));
+            reader.letGo();
+            return tryAgain;
+        });
+        db::closeSharedConnection("QUILRY.MDB");
+        db::setUncommittedWritesQuestion(nullptr);
+        EXPECT_EQ(asked, std::vector<std::string>{"QUILRY.MDB 3051"});
+        EXPECT_EQ(committedRows("QUILRY.MDB", "Troops"), tryAgain ? 1 : 0);
+    }
 }
 
 TEST_F(DatabaseFilesTest, AFileStaysConnectedWhileKeptOpenAndStillSeesWhatOthersWrite) {

@@ -83,4 +83,28 @@ std::vector<std::string> queryPlan(const std::filesystem::path& file, const std:
     return rowsFrom(file, "EXPLAIN QUERY PLAN " + sql, kDetailColumn);
 }
 
+AnotherProgramReading::AnotherProgramReading(const std::filesystem::path& file) {
+    if (sqlite3_open_v2(file.c_str(), &handle_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+        sqlite3_exec(handle_, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) !=
+            SQLITE_OK) {
+        letGo();
+        throw std::runtime_error("another program cannot read " + file.string());
+    }
+}
+
+void AnotherProgramReading::letGo() {
+    sqlite3_close(handle_);
+    handle_ = nullptr;
+}
+
+int committedRowCount(const std::filesystem::path& file, const std::string& table) {
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    const Connection connection(handle, sqlite3_close);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(handle, ("SELECT count(*) FROM \"" + table + "\"").c_str(), -1, &count, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalized(count, sqlite3_finalize);
+    return count != nullptr && sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+}
+
 }  // namespace testsupport

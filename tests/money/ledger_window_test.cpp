@@ -2,6 +2,7 @@
 // was typed, Save's two checks, the exact balance, the account the ledger keeps, the amount display, and the
 // categories list management changes. The record-window steps it shares with the other record windows
 // (fencing, Save storing first, Cancel, the mark, size memory) are tried in tests/records.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/db/database.h"
 #include "shell/frmSelectAccount.h"
 #include "tests/money/money_fixture.h"
+#include "tests/support/plain_sqlite.h"
 
 namespace moneytest {
 namespace {
@@ -53,6 +55,52 @@ TEST_F(Ledger, AddsADepositAndAWithdrawalEachIntoItsOwnColumn) {
     EXPECT_EQ(w.Amount.Text(), "$12.50");
     EXPECT_EQ(w.finCategory.Text(), "Camp");
     EXPECT_TRUE(boxes().empty());
+}
+
+// Another program reads the data file and goes on past the wait when a Save is committed. The Save is shown
+// as done and the user is told plainly that it is not written yet; nothing escapes the click. It reaches the
+// file at the next wait once the other program lets go. Letting go of the file while the other still reads
+// asks first: Retry once the file is free writes what was saved.
+TEST_F(Ledger, ASaveThatCannotBeWrittenYetIsToldAndNeverDroppedWithoutAWord) {
+    const std::filesystem::path file = sandbox.file("QUILRY.MDB");
+    const std::string notWritten =
+        "Your last changes could not be written to the data file (Error 3051): another program may be using "
+        "the file, or the disk may be full.\r\rThey are not saved yet. Quillery keeps them and writes them "
+        "as soon as it can.";
+    quill::frmFinEntry& w = openLedger();
+    const auto addDeposit = [&](const std::string& amount) {
+        w.cmdAdd.userClick();
+        w.finDate.userType("03/15/2026");
+        w.finDepWith.userPick("Deposit");
+        w.finAmountD.userType(amount);
+        w.cmdSave.userClick();
+    };
+
+    std::optional<testsupport::AnotherProgramReading> reader(file);
+    sandbox.ui().expectBox(notWritten, "Quillery", forms::vbOK);
+    addDeposit("12.5");
+    EXPECT_FALSE(w.InEditMode());
+    EXPECT_EQ(w.Amount.Text(), "$12.50");
+    reader->letGo();
+    w.dcFinanceEntry.userMoveFirst();
+    EXPECT_EQ(testsupport::committedRowCount(file, "Finance-Records"), 1);
+
+    reader.emplace(file);
+    sandbox.ui().expectBox(notWritten, "Quillery", forms::vbOK);
+    addDeposit("3");
+    std::string asked;
+    sandbox.ui().answerBoxWith([&](const forms::MessageBoxRequest& box) {
+        asked = box.prompt;
+        reader->letGo();
+        return forms::vbRetry;
+    });
+    db::closeSharedConnection("QUILRY.MDB");  // as the program ends
+    EXPECT_EQ(asked,
+              "Your last changes could not be written to QUILRY.MDB (Error 3051): another program may be "
+              "using the file, or the disk may be full.\r\rChoose Retry once the file is free, or Cancel to "
+              "give the changes up: they are then lost.");
+    EXPECT_EQ(testsupport::committedRowCount(file, "Finance-Records"), 2);
+    EXPECT_EQ(sandbox.ui().pendingBoxAnswers(), 0);
 }
 
 TEST_F(Ledger, LeavingTheDirectionBoxCompletesTheWordAndShowsItsAmountBox) {

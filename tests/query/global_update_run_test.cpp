@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/query/global_update_fixture.h"
+#include "tests/support/plain_sqlite.h"
 
 namespace updatetest {
 namespace {
@@ -427,6 +429,25 @@ TEST_F(GlobalUpdateRun, AFailurePartWayLeavesEveryPersonAsBefore) {
     EXPECT_EQ(rowsOf("SELECT Marked FROM [Scout - Personal] WHERE ID IN ({ann}, {eve})"),
               (Strings{"0", "0"}));
     EXPECT_FALSE(w.Label4.Visible());
+    EXPECT_EQ(ui().pendingBoxAnswers(), 0);
+}
+
+// Another program that reads the file while the update runs, and goes on past the wait, keeps it out: the
+// window reports the failure instead of "Update Completed", and nobody is changed, also once the other
+// program lets go.
+TEST_F(GlobalUpdateRun, AnUpdateThatCannotBeWrittenIsReportedAndNeverArrivesLater) {
+    auto& w = openWindow(quill::GlobalUpdateKind::Scouts);
+    prepare(w, "Delete Record", {}, {ann, eve});
+    std::optional<testsupport::AnotherProgramReading> reader;
+    ui().atNextDoEvents([&] { reader.emplace(std::filesystem::current_path() / "QUILRY.MDB"); });
+    ui().expectBox("Are you sure you wish to perform the global update?", "Confirmation", forms::vbYes);
+    ui().expectBox("Error Encountered - 3051", "Error", forms::vbOK);
+    w.cmdStart.userClick();
+    EXPECT_FALSE(w.Label4.Visible());
+    reader->letGo();
+    w.cmdDeselectAll.userClick();  // the program waits again with the file free
+    EXPECT_EQ(rowsOf("SELECT Marked FROM [Scout - Personal] WHERE ID IN ({ann}, {eve})"),
+              (Strings{"0", "0"}));
     EXPECT_EQ(ui().pendingBoxAnswers(), 0);
 }
 

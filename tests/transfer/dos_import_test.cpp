@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,23 @@ TEST_F(DosImport, ABadNumberOrAShortFileHaltsTheImportKeepingTheRecordsBefore) {
         EXPECT_EQ(stored("SELECT COUNT(*) FROM Inventory"), std::vector<std::string>{c.stored});
         window.Unload();
     }
+}
+
+// Another program that reads QUILRY.MDB from the start of the read, and goes on past the wait, keeps the
+// records out: the import fails with the number instead of saying "Import Completed", and the records do not
+// arrive once the other program lets go.
+TEST_F(DosImport, RecordsThatCannotBeWrittenFailTheImportAndNeverArriveLater) {
+    std::optional<testsupport::AnotherProgramReading> reader;
+    quill::frmImport& window = runItem(kInventory, inventory, forms::vbYes, [&] {
+        ui().atNextDoEvents([&] { reader.emplace(firstDatabase()); });
+        ui().expectBox("Import Error - 3051\rImport Halted.  You may want to check your records for errors.",
+                       "Import Error", forms::vbOK);
+    });
+    EXPECT_EQ(window.Label4.Caption(), "Import Error");
+    reader->letGo();
+    window.cmdDeselectAll.userClick();  // the program waits again with the file free
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM Inventory"), std::vector<std::string>{"0"});
+    EXPECT_EQ(ui().pendingBoxAnswers(), 0);
 }
 
 // The most memory this process has held so far, in bytes.

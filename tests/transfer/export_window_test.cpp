@@ -1,5 +1,6 @@
 // The export window: its lists, the file name checks, new, overwritten and appended files, and failures.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,27 @@ TEST_F(ExportWindow, TheFileDialogRefusesProgramDatabasesInAnyLetterCaseAndRetur
     EXPECT_EQ(dialog.filter, "All Files (*.*)|*.*|Import/Export Files (*.mdb)|*.mdb|");
     EXPECT_EQ(dialog.filterIndex, 2);
     EXPECT_EQ(dialog.kind, forms::FileDialogKind::Save);
+}
+
+// Another program that reads the new file while the run writes it, and goes on reading past the wait, keeps
+// the run's writes out: the window reports it as its own failure, never says "Export Completed", and the file
+// holds none of what it could not write, also once the other program lets go.
+TEST_F(ExportWindow, AnExportThatCannotBeWrittenSaysSoAndTheFileHoldsNoneOfIt) {
+    addScout("Jane", "Smith");
+    addScout("Kim", "Lee");
+    addScout("Amy", "Fox");
+    quill::frmExport& window = exportWindow();
+    window.FileName.SetText(file().string());
+    window.cmdSelectAll.userClick();
+    std::optional<testsupport::AnotherProgramReading> reader;
+    readWhenLabelReads(reader, file(), window.Label4, "Exporting Scouts (3 of 3)");
+    ui().expectBox("Error Encountered - 3051", "Error", forms::vbOK);
+    window.cmdExport.userClick();
+    EXPECT_EQ(window.Label4.Caption(), "Export Error");
+    reader->letGo();
+    window.cmdDeselectAll.userClick();  // the program waits again with the file free
+    EXPECT_TRUE(namesInFile().empty());
+    EXPECT_EQ(boxes(), std::vector<std::string>{"Error Encountered - 3051 / Error"});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,13 +17,14 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/variant.h"
-#include "window_kit/shared_state.h"
 #include "tests/support/list_entries.h"
+#include "tests/support/plain_sqlite.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/stored_rows.h"
 #include "tests/support/table_rows.h"
 #include "transfer/frmExport.h"
 #include "transfer/frmImport.h"
+#include "window_kit/shared_state.h"
 
 namespace transfertest {
 
@@ -123,6 +125,19 @@ class TransferTest : public ::testing::Test {
         }
         window.cmdImport.userClick();
         return window;
+    }
+    // Another program starts reading the file (and goes on) at the run's first wait where the label reads the
+    // caption.
+    void readWhenLabelReads(std::optional<testsupport::AnotherProgramReading>& reader,
+                            const std::filesystem::path& file, const forms::Label& label,
+                            const std::string& caption) {
+        ui().atNextDoEvents([this, &reader, file, &label, caption] {
+            if (label.Caption() == caption) {
+                reader.emplace(file);
+            } else {
+                readWhenLabelReads(reader, file, label, caption);
+            }
+        });
     }
     // The message boxes shown so far as "prompt / title".
     std::vector<std::string> boxes() { return sandbox.ui().boxTexts(); }

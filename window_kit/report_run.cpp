@@ -28,9 +28,7 @@ void ReportRun::print(const ReportRequest& request, const std::function<void()>&
         for (const auto& [index, field] : request.parameters) {
             control.SetParameterFields(index, field);
         }
-        if (request.title) {
-            control.SetWindowTitle(*request.title);
-        }
+        control.SetWindowTitle(request.title.value_or(""));
         control.SetSelectionFormula(request.formula);
     });
     if (waitDrawn) {

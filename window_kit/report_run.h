@@ -28,7 +28,7 @@ struct ReportRequest {
     std::string formula{};                    // selection formula, "" for every row
     std::vector<std::string> sortFields{};    // from index 0: "+{Scout - Personal.LastName}"
     std::map<int, std::string> parameters{};  // by index: "sect1;True;TRUE"
-    std::optional<std::string> title{};       // the preview's title, for the runs that set one
+    std::optional<std::string> title{};       // the preview's title; none: the template's own
 };
 
 class ReportRun {
@@ -41,7 +41,8 @@ class ReportRun {
 
     // Puts the request onto the report control (file, sort fields, parameters, title, formula), runs
     // waitDrawn when given, runs the report (action 1), then sets every sort and parameter field it set back
-    // to "". After a failed fill it does nothing.
+    // to "". A request without a title sets "", so the preview shows the template's own title and never one
+    // an earlier run left on the control. After a failed fill it does nothing.
     void print(const ReportRequest& request, const std::function<void()>& waitDrawn = {});
 
     bool failed() const { return steps_.failed(); }

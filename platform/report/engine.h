@@ -16,13 +16,13 @@ struct RunRequest {
     std::string formula;                       // "" selects every row
     std::vector<std::string> sortFields;       // "+{Table.Column}", in index order
     std::vector<std::string> parameterFields;  // "name;value;TRUE", in index order
-    std::string windowTitle;                   // "" when no title has been set
+    std::string windowTitle;                   // "" when none is set
     runtime::Date printDate;
 };
 
 struct RunResult {
     std::shared_ptr<const Document> document;
-    std::string title;  // the window title, or the template's own when none has been set
+    std::string title;  // the window title, or the template's own when none is set
     std::size_t rowsSelected = 0;
 };
 

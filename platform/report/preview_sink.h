@@ -16,7 +16,7 @@ struct RunSettings {
     std::string formula;
     std::map<int, std::string> sortFields;       // the indexes that were not empty
     std::map<int, std::string> parameterFields;  // the indexes that were not empty
-    std::string windowTitle;                     // as set on the control ("" when never set)
+    std::string windowTitle;                     // as set on the control ("" when none is set)
     int left = 0;
     int top = 0;
     int width = 0;

@@ -3,6 +3,8 @@
 // 1, runs the report into the preview window. Setting a property never fails and never reads anything; the
 // run checks everything. The run never changes a setting: the file name, formula, sort fields, parameter
 // fields, title and geometry stay as they were, and clearing sort and parameter fields is the caller's job.
+// A title therefore stays for every later run until it is set again; a caller that wants the template's own
+// title sets "".
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +32,7 @@ class Report {
     void SetSortFields(int index, std::string field);
     std::string ParameterFields(int index) const;
     void SetParameterFields(int index, std::string field);
+    // "" shows the template's own title.
     const std::string& WindowTitle() const { return title_; }
     void SetWindowTitle(std::string title) { title_ = std::move(title); }
     // The preview window's place and size in screen pixels.

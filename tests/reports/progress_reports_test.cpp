@@ -204,13 +204,13 @@ TEST_F(ProgressTest, EachItemRunsItsTemplateUnderItsTitleAndCancelRunsNothing) {
     EXPECT_EQ(awardRows(), before);
     EXPECT_EQ(ui().doEventsCount(), static_cast<int>(cases.size()));
 
-    // Individual: No, No prints completed awards only without page breaks, under the title left on the
-    // control.
+    // Individual: No, No prints completed awards only without page breaks, under its template's own title,
+    // not the one the runs before it named.
     ui().answerBox(forms::vbNo);
     ui().answerBox(forms::vbNo);
     window.PrgIndividual.userClick();
     EXPECT_EQ(ui().previews().back().settings.fileName, "progipp.rpt");
-    EXPECT_EQ(ui().previews().back().title, "Patch Progress Report (By Award)");
+    EXPECT_EQ(ui().previews().back().title, "Individual Progress Report");
     EXPECT_EQ(rows("SELECT AwardName FROM rptAwards WHERE Status <> 'Complete'"), std::vector<std::string>{});
     EXPECT_EQ(shared().MsgAnswer, forms::vbNo) << "the new-page answer is not kept";
 }

@@ -116,7 +116,7 @@ TEST_F(RecordReports, TheOverdueDateHasNoLeadingZerosAndItemsDueTodayAreNotOverd
 
 TEST_F(RecordReports, HistoryPrintsWithoutASelectionAndTheOthersNeedOne) {
     quill::frmReports& window = openWindow(ReportMode::Library);
-    window.FullInventory.userClick();  // a title for later runs
+    window.FullInventory.userClick();
     EXPECT_EQ(boxesShown(), std::vector<std::string>{"You have not selected any records | Error Box"});
     EXPECT_TRUE(ui().previews().empty());
 
@@ -128,7 +128,7 @@ TEST_F(RecordReports, HistoryPrintsWithoutASelectionAndTheOthersNeedOne) {
     EXPECT_FALSE(window.Label6.Visible());
 }
 
-TEST_F(RecordReports, AChecklistAfterTheFullPrintoutKeepsItsTitle) {
+TEST_F(RecordReports, AChecklistAfterTheFullPrintoutShowsItsOwnTitle) {
     testsupport::addRow("Inventory", {{"Name", "Tent"}});
     quill::frmReports& window = openWindow(ReportMode::Inventory);
     window.cmdSelectAll.userClick();
@@ -136,7 +136,7 @@ TEST_F(RecordReports, AChecklistAfterTheFullPrintoutKeepsItsTitle) {
     window.InventoryChecklist.userClick();
     ASSERT_EQ(ui().previews().size(), 2U);
     EXPECT_EQ(ui().previews().back().settings.fileName, "invcheck.rpt");
-    EXPECT_EQ(ui().previews().back().title, "Inventory");
+    EXPECT_EQ(ui().previews().back().title, "Inventory Checklist");
 }
 
 }  // namespace

@@ -25,10 +25,10 @@
 #include "reports/frmSelectPages.h"
 #include "reports/frmSelectPagesA.h"
 #include "shell/frmSelectAccount.h"
-#include "window_kit/shared_state.h"
 #include "tests/support/sandbox.h"
 #include "tools/sample/sample_files.h"
 #include "tools/sample/sample_troop.h"
+#include "window_kit/shared_state.h"
 
 namespace {
 
@@ -363,6 +363,36 @@ TEST_F(SampleTroopReports, EachTemplateRunsThroughItsHandlerAndPrintsTheSampleRo
         for (forms::Form* open : ui.shownForms()) {
             EXPECT_EQ(open->ClassName(), "frmMainMenu") << "left open";
         }
+    }
+}
+
+// Titled and untitled runs in turn, from every kind of window that runs reports: a run that names no title
+// shows its template's own, never the one the run before it named.
+TEST_F(SampleTroopReports, EachPreviewShowsTheTitleItsRunNamedOrElseItsTemplatesOwn) {
+    HeadlessBackend& ui = sandbox.ui();
+    const struct {
+        Handler handler;
+        std::string title;
+    } runs[] = {
+        {ledger("CurrentAccount"), "Finance Report (Troop Checking)"},
+        {reportWindow(quill::ReportMode::Scouts, "RosterAlpha"), "Troop Roster"},
+        {reportWindow(quill::ReportMode::Inventory, "FullInventory"), "Inventory"},
+        {queryResults(), "Query Results"},
+        {fundraiser("ItemTotalsCurrent"), "Item Totals (" + kFundraiser + ")"},
+        {mainWindow("notepadrpt"), "Notepad"},
+        {progressItem("PrgTroopRpt", 1), "Troop Progress Report (By Scout)"},
+        {informationBook<quill::frmSelectPages>(quill::ReportMode::Scouts, "ScoutInfo", "frmSelectPages"),
+         "Scout Information"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.handler.window + " " + run.handler.handler);
+        for (const int answer : run.handler.answers) {
+            ui.answerBox(answer);
+        }
+        const std::size_t previews = ui.previews().size();
+        run.handler.run(ui);
+        ASSERT_EQ(ui.previews().size(), previews + 1);
+        EXPECT_EQ(ui.previews().back().title, run.title);
     }
 }
 

@@ -1,7 +1,11 @@
-# cmake -DDATA_DIR=<data> -DDATABASE=<built QUILRY.MDB> -DINSTALL_DIR=<folder> -P AssembleInstallFolder.cmake
+# cmake -DDATA_DIR=<data> -DDATABASE=<built QUILRY.MDB> -DINSTALL_DIR=<folder>
+#       [-DBUILT_FILES=<programs, pictures and sound the build made in the folder> -DPROGRAM_FILES_LIST=<file>]
+#       -P AssembleInstallFolder.cmake
 #
 # Brings an installation folder up to date: program files (templates, help, pictures) are replaced; the files
-# that belong to the user are only added where the folder has none, under any spelling of the name.
+# that belong to the user are only added where the folder has none, under any spelling of the name. When
+# PROGRAM_FILES_LIST is given, the names of the program files (the built ones and the delivered ones but the
+# user's) go to it, one a line: what a copy of the installation takes besides the user's files.
 cmake_minimum_required(VERSION 3.25)
 set(user_files quilry.mdb quilry.ini scrsizes.ini notes.txt pages.ini pagesa.ini)
 
@@ -36,6 +40,18 @@ foreach(source IN LISTS delivered)
   deliver(${source})
 endforeach()
 deliver(${DATABASE})
+
+if(DEFINED PROGRAM_FILES_LIST)
+  set(program_files "")
+  foreach(file IN LISTS BUILT_FILES delivered)
+    get_filename_component(name ${file} NAME)
+    string(TOLOWER "${name}" lower)
+    if(NOT lower IN_LIST user_files)
+      string(APPEND program_files "${name}\n")
+    endif()
+  endforeach()
+  file(WRITE "${PROGRAM_FILES_LIST}" "${program_files}")
+endif()
 
 # A new installation starts with the default settings, so the first start asks only for the troop. The lines are
 # those the program itself writes; ProgramPath is this folder.

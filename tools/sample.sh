@@ -15,12 +15,11 @@ bash tools/deps.sh
 cmake -S . -B build -G Ninja
 cmake --build build --parallel "$(nproc)" --target quill_install_folder quill_make_sample
 mkdir -p "$folder"
-for file in build/Quillery/*; do
-  case "$(basename "$file" | tr '[:upper:]' '[:lower:]')" in
-    quilry.mdb | quilry.ini | scrsizes.ini | notes.txt | pages.ini | pagesa.ini) ;;
-    *) cp -p "$file" "$folder/" ;;
-  esac
-done
+# Only the program files the build delivers (it lists them): build/Quillery may also hold what someone who ran
+# the program there made of their own.
+while IFS= read -r name; do
+  cp -p "build/Quillery/$name" "$folder/"
+done < build/program-files.txt
 cp build/QUILRY.MDB "$folder/QUILRY.MDB"
 folder="$(cd "$folder" && pwd)"
 # The default settings, as a new installation has them, with the sample troop current.

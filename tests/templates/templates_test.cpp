@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/report/document.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/files.h"
 #include "query/frmQuery.h"
 #include "query/frmQueryResults.h"
 #include "reports/frmPermSlipChoice.h"
@@ -317,6 +319,29 @@ TEST(DeliveredTemplates, TheSixtyThreeTemplatesAreDeliveredAndInstalledAndEachHa
     }
 #endif
 }
+
+#ifdef QUILL_INSTALL_DIR
+// A copy of the installation (tools/sample.sh) takes the files the build lists as program files: the
+// programs, pictures, sound, help and every template, each in the working folder, and none of the user's own
+// files.
+TEST(DeliveredTemplates, TheProgramFilesListNamesWhatTheBuildDeliversAndNoFileOfTheUser) {
+    std::set<std::string> listed;
+    std::istringstream lines(runtime::readWholeFile(QUILL_PROGRAM_FILES_LIST));
+    for (std::string name; std::getline(lines, name);) {
+        listed.insert(name);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(QUILL_INSTALL_DIR) / name)) << name;
+    }
+    for (const std::string& file : templatesRun()) {
+        EXPECT_TRUE(listed.contains(file)) << file;
+    }
+    for (const char* file : {"quilry", "quillfix", "picture1.bmp", "ALARM.WAV", "quilry.hlp"}) {
+        EXPECT_TRUE(listed.contains(file)) << file;
+    }
+    for (const char* file : {"QUILRY.MDB", "quilry.ini"}) {
+        EXPECT_FALSE(listed.contains(file)) << file;
+    }
+}
+#endif
 
 class SampleTroopReports : public ::testing::Test {
   protected:

@@ -41,10 +41,14 @@ void listPeople(db::Database& file, PersonKind kind, forms::ListBox& list) {
     people.Close();
 }
 
-// A reader's rows reach the file before the window says the import is complete. When they cannot be
-// written, the rows since the program last waited are undone and the import fails like any other.
-void commitImportNow() {
+// A reader's rows reach the file before the window says the import is complete. The read starts from a file
+// that holds everything written before it, so that when its own rows cannot be written, undoing them undoes
+// nothing else; they then fail the import like any other error.
+bool readIntoTheFile(const std::function<bool()>& read) {
+    db::commitPendingWrites();
+    const bool imported = read();
     db::OpenDatabase(LiveDatabase).commitNowOrUndo();
+    return imported;
 }
 
 }  // namespace
@@ -164,9 +168,7 @@ void frmImport::cmdImport_Click() {
         if (importNameAccepted() && (dosFile || somethingSelected()) &&
             Ask("Do you wish to continue with the import?", forms::vbYesNo, "Confirmation") == forms::vbYes) {
             if (dosFile) {
-                const bool imported = runDosPeopleImport();
-                commitImportNow();
-                Label4.SetCaption(imported ? "Import Completed" : "Import Cancelled");
+                Label4.SetCaption(runDosPeopleImport() ? "Import Completed" : "Import Cancelled");
             } else {
                 runImportExchangeRecords();
                 Label4.SetCaption("Import Completed");
@@ -220,7 +222,8 @@ bool frmImport::runDosPeopleImport() {
         return false;
     }
     const std::string name = FileName.Text();
-    return kind == forms::vbYes ? ImportDosScouts(name) : ImportDosAdults(name);
+    return readIntoTheFile(
+        [&] { return kind == forms::vbYes ? ImportDosScouts(name) : ImportDosAdults(name); });
 }
 
 void frmImport::reportImportError(int number) {
@@ -253,9 +256,7 @@ void frmImport::RunDosItem(const std::function<bool(const std::filesystem::path&
         }
         Label4.SetVisible(true);
         forms::DoEvents();
-        const bool imported = reader(name);
-        commitImportNow();
-        endDosItem(imported ? "Import Completed" : "Import Cancelled");
+        endDosItem(readIntoTheFile([&] { return reader(name); }) ? "Import Completed" : "Import Cancelled");
     });
     if (trap.failed()) {
         reportImportError(trap.lastErrorNumber());

@@ -4,7 +4,10 @@
 
 namespace quill {
 
+// The run starts from a file that holds everything written before it: a batch undone when it cannot be
+// written then undoes nothing of the user's earlier changes.
 WritesOfTheRun::WritesOfTheRun(db::Database& target) : target_(target) {
+    db::commitPendingWrites();
     target_.BeginTrans();
 }
 

@@ -12,6 +12,7 @@ namespace quill {
 
 class WritesOfTheRun {
   public:
+    // Raises when what was written before the run cannot be committed: the run then writes nothing.
     explicit WritesOfTheRun(db::Database& target);
     // Commits too when the run ended by a failure, keeping what was written before it; a commit that fails
     // then undoes its batch, and the failure that ended the run is the one reported.

@@ -159,6 +159,17 @@ void Connection::commitPending() {
     }
 }
 
+void Connection::commitPendingWithoutWaiting() {
+    sqlite3_busy_timeout(handle(), 0);
+    try {
+        commitPending();
+    } catch (const runtime::RuntimeError&) {
+        sqlite3_busy_timeout(handle_, kBusyTimeoutMs);
+        throw;
+    }
+    sqlite3_busy_timeout(handle_, kBusyTimeoutMs);
+}
+
 void Connection::commitPendingOrUndo() {
     if (explicitDepth_ > 0) {
         runtime::raise(runtime::err::NoTransaction);

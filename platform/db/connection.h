@@ -56,6 +56,8 @@ class Connection {
     // Commits the pending group unless an explicit transaction is open. A failed commit raises and leaves the
     // group pending, to be committed at a later try.
     void commitPending();
+    // The same without waiting for another program's lock: a try that fails at once.
+    void commitPendingWithoutWaiting();
     // Commits the pending group now: 3034 inside an explicit transaction. When the file cannot take it
     // (another program reads the file, the disk is full) the group is undone, so that it never reaches the
     // file later, and the failure is raised.

@@ -97,6 +97,9 @@ void CompactDatabase(const std::string& source, const std::string& destination, 
 // commit fails, every other file is still committed and the first failure is raised; the writes that failed
 // stay pending, to be committed at a later call.
 void commitPendingWrites();
+// The same, but a file that another program holds fails at once instead of after the usual wait for it: for
+// trying again writes that could not be committed a moment ago, without making the user wait each time.
+void commitPendingWritesWithoutWaiting();
 
 // What the program does when a file is let go of (closed, replaced, or the program ends) while its pending
 // writes cannot be committed: asked with the file and the failure, true tries the commit again and false

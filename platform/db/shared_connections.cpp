@@ -35,11 +35,15 @@ void setUncommittedWritesQuestion(UncommittedWritesQuestion question) {
     detail::uncommittedWritesQuestion() = std::move(question);
 }
 
-void commitPendingWrites() {
+namespace {
+
+// Commits every open file's pending group, each as `commit` does; the first failure is raised once every
+// file was tried.
+void commitEveryFile(void (detail::Connection::*commit)()) {
     std::optional<runtime::RuntimeError> firstFailure;
     for (const auto& connection : detail::Connection::allOpen()) {
         try {
-            connection->commitPending();
+            ((*connection).*commit)();
         } catch (const runtime::RuntimeError& failure) {
             if (!firstFailure) {
                 firstFailure = failure;
@@ -49,6 +53,16 @@ void commitPendingWrites() {
     if (firstFailure) {
         throw *firstFailure;
     }
+}
+
+}  // namespace
+
+void commitPendingWrites() {
+    commitEveryFile(&detail::Connection::commitPending);
+}
+
+void commitPendingWritesWithoutWaiting() {
+    commitEveryFile(&detail::Connection::commitPendingWithoutWaiting);
 }
 
 void closeSharedConnection(const std::string& name) {

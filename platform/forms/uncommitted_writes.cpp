@@ -26,7 +26,12 @@ int show(UiBackend& backend, const std::string& prompt, int buttons) {
 void commitPendingWritesOrTell() {
     detail::ProgramState& state = detail::program();
     try {
-        db::commitPendingWrites();
+        // Once the user knows, later tries do not make her wait for the other program at every step.
+        if (state.toldWritesPending) {
+            db::commitPendingWritesWithoutWaiting();
+        } else {
+            db::commitPendingWrites();
+        }
         state.toldWritesPending = false;
     } catch (const runtime::RuntimeError& failure) {
         if (!state.toldWritesPending && state.backend != nullptr) {

@@ -334,5 +334,32 @@ TEST_F(ImportWindow, AWriteThatFailsLosesOnlyTheBatchBeingWrittenAndTheImportSay
     EXPECT_EQ(ui().pendingBoxAnswers(), 0);
 }
 
+// Changes the program could not write before the import (another program was reading the file) are not
+// undone with an import that cannot be written: the import does not start, and they reach the file once the
+// other program lets go.
+TEST_F(ImportWindow, AnImportWithEarlierChangesStillUnwrittenDoesNotStartAndKeepsThem) {
+    addScout("Jane", "Smith");
+    exportThenMove();
+    quill::frmImport& window = importWindow();
+    ui().answerFileDialog(file().string());
+    window.cmdSelect.userClick();
+    window.cmdSelectAll.userClick();
+    db::Database program = db::OpenDatabase(secondDatabase().string());
+    program.Execute("INSERT INTO Patrols (Name) VALUES ('Daisies')");
+    testsupport::AnotherProgramReading reader(secondDatabase());
+    ui().answerBox(forms::vbOK);  // the changes are not written yet
+    ui().answerBox(forms::vbYes);
+    ui().answerBox(forms::vbNo);
+    ui().expectBox("Import Error - 3051\rImport Halted.  You may want to check your records for errors.",
+                   "Import Error", forms::vbOK);
+    window.cmdImport.userClick();
+    reader.letGo();
+    window.cmdDeselectAll.userClick();  // the program waits again with the file free
+    EXPECT_EQ(rows(secondDatabase(), "SELECT Name FROM Patrols WHERE Name = 'Daisies'"),
+              std::vector<std::string>{"Daisies"});
+    EXPECT_TRUE(peopleThere("Scout - Personal").empty());
+    EXPECT_EQ(ui().pendingBoxAnswers(), 0);
+}
+
 }  // namespace
 }  // namespace transfertest

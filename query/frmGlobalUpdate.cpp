@@ -446,12 +446,10 @@ void frmGlobalUpdate::cmdStart_Click() {
         Label4.SetCaption("Now Updating......");
         Label4.SetVisible(true);
         forms::DoEvents();
-        // The update is complete once the file holds it: a commit that fails undoes it whole. It starts from
-        // a file that holds everything written before, so that undoing it undoes nothing else.
+        // The update is complete once the file holds it: a commit that fails undoes it whole.
         if (steps.step([&] {
-                db::commitPendingWrites();
-                RunUpdate(database, *update, SelectedPeople(), fillRequirements);
-                database.commitNowOrUndo();
+                db::writeThrough(database,
+                                 [&] { RunUpdate(database, *update, SelectedPeople(), fillRequirements); });
             })) {
             Label4.SetCaption("Update Completed");
         } else {

@@ -41,13 +41,12 @@ void listPeople(db::Database& file, PersonKind kind, forms::ListBox& list) {
     people.Close();
 }
 
-// A reader's rows reach the file before the window says the import is complete. The read starts from a file
-// that holds everything written before it, so that when its own rows cannot be written, undoing them undoes
-// nothing else; they then fail the import like any other error.
+// A reader's rows reach the file before the window says the import is complete; rows that cannot be written
+// fail the import like any other error.
 bool readIntoTheFile(const std::function<bool()>& read) {
-    db::commitPendingWrites();
-    const bool imported = read();
-    db::OpenDatabase(LiveDatabase).commitNowOrUndo();
+    bool imported = false;
+    db::Database file = db::OpenDatabase(LiveDatabase);
+    db::writeThrough(file, [&] { imported = read(); });
     return imported;
 }
 

@@ -28,6 +28,18 @@ std::string explicitSavepoint(int depth) {
     return "quill_trans" + std::to_string(depth);
 }
 
+// While it lives, a statement that finds the file locked by another program fails at once instead of waiting.
+class LocksNotWaitedFor {
+  public:
+    explicit LocksNotWaitedFor(sqlite3* handle) : handle_(handle) { sqlite3_busy_timeout(handle_, 0); }
+    ~LocksNotWaitedFor() { sqlite3_busy_timeout(handle_, kBusyTimeoutMs); }
+    LocksNotWaitedFor(const LocksNotWaitedFor&) = delete;
+    LocksNotWaitedFor& operator=(const LocksNotWaitedFor&) = delete;
+
+  private:
+    sqlite3* handle_;
+};
+
 std::map<std::string, std::weak_ptr<Connection>>& registry() {
     static std::map<std::string, std::weak_ptr<Connection>> connections;
     return connections;
@@ -160,14 +172,8 @@ void Connection::commitPending() {
 }
 
 void Connection::commitPendingWithoutWaiting() {
-    sqlite3_busy_timeout(handle(), 0);
-    try {
-        commitPending();
-    } catch (const runtime::RuntimeError&) {
-        sqlite3_busy_timeout(handle_, kBusyTimeoutMs);
-        throw;
-    }
-    sqlite3_busy_timeout(handle_, kBusyTimeoutMs);
+    const LocksNotWaitedFor noWait(handle());
+    commitPending();
 }
 
 void Connection::commitPendingOrUndo() {

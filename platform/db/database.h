@@ -93,6 +93,12 @@ Database CreateDatabase(const std::string& name, std::string_view locale = {});
 // destination and renamed only when complete. Missing source 3024, existing destination 3204.
 void CompactDatabase(const std::string& source, const std::string& destination, std::string_view locale = {});
 
+// Work whose writes are in the file before the caller says it is complete. What was pending before is
+// committed first, so that undoing the work's writes undoes nothing else (when it cannot be, the work does
+// not run and the failure is raised); then the work's writes are committed, or undone when the file cannot
+// take them (Database::commitNowOrUndo) and the failure raised.
+void writeThrough(Database& file, const std::function<void()>& work);
+
 // Commits the pending write group of every open file (files with an open BeginTrans keep theirs). When a
 // commit fails, every other file is still committed and the first failure is raised; the writes that failed
 // stay pending, to be committed at a later call.

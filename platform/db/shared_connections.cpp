@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 
 #include "platform/db/connection.h"
@@ -63,6 +64,12 @@ void commitPendingWrites() {
 
 void commitPendingWritesWithoutWaiting() {
     commitEveryFile(&detail::Connection::commitPendingWithoutWaiting);
+}
+
+void writeThrough(Database& file, const std::function<void()>& work) {
+    commitPendingWrites();
+    work();
+    file.commitNowOrUndo();
 }
 
 void closeSharedConnection(const std::string& name) {

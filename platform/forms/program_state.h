@@ -21,8 +21,8 @@ struct ProgramState {
     bool ended = false;      // End() ran or the last window unloaded
     bool endCalled = false;  // End() ran: running handlers stop
     int mousePointer = 0;
-    bool toldWritesPending =
-        false;  // the user knows that writes could not be committed and are still pending
+    // The user knows that writes could not be committed and are still pending.
+    bool toldWritesPending = false;
 };
 
 ProgramState& program();

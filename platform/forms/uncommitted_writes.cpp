@@ -6,6 +6,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/program_state.h"
 #include "platform/forms/ui_backend.h"
+#include "platform/runtime/error.h"
 
 namespace forms {
 namespace {

@@ -4,14 +4,14 @@
 // and the commit fails, the writes stay pending, to be committed at a later wait, and the user is told once
 // that they are not in the file yet. When the program lets go of the file (it is closed, replaced, or the
 // program ends) she is asked to try again or to give them up.
-#include "platform/runtime/error.h"
-
 namespace forms {
+
+class UiBackend;
 
 // Commits every file's pending writes; a failure is told rather than raised.
 void commitPendingWritesOrTell();
 
 // Installed with a backend: the question asked when a file with uncommitted writes is let go of.
-void askAboutUncommittedWritesThrough(class UiBackend* backend);
+void askAboutUncommittedWritesThrough(UiBackend* backend);
 
 }  // namespace forms

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "platform/db/database.h"
 #include "platform/db/dialect.h"
 #include "platform/db/kept_connections.h"
 #include "platform/db/metadata.h"
@@ -83,7 +84,9 @@ Connection::Connection(sqlite3* handle, std::filesystem::path file)
       identity_(identityOf(file_)),
       statements_(kKeptStatements),
       translations_(kKeptTranslations),
-      kept_(*this) {}
+      kept_(*this) {
+    sqlite3_rollback_hook(handle_, &Connection::rolledBack, this);
+}
 
 Connection::~Connection() {
     if (handle_ != nullptr) {
@@ -160,15 +163,61 @@ sqlite3* Connection::handle() const {
 }
 
 void Connection::beginWrite() {
+    if (explicitUndone_ > 0) {
+        throw WritesUndone(lastDiskFailure());
+    }
     if (sqlite3_get_autocommit(handle()) != 0) {
         run("BEGIN");
     }
+    writing_ = true;
+}
+
+// Called by SQLite whenever a transaction is rolled back. Besides the program's own rollbacks, SQLite rolls
+// a transaction back by itself when the disk refuses its writes (full, failing), at a statement or at the
+// commit: from then on nothing of it is pending, and the connection's transactions are what SQLite's are.
+void Connection::rolledBack(void* connection) {
+    auto& self = *static_cast<Connection*>(connection);
+    if (!self.undoingOurselves_ && self.writing_) {
+        self.sqliteUndidTheGroup();
+    }
+}
+
+void Connection::sqliteUndidTheGroup() {
+    explicitUndone_ += explicitDepth_;
+    explicitDepth_ = 0;
+    writing_ = false;
+    groupUndone_ = true;
+}
+
+// Raised once for each group SQLite undid: the first commit after it reports it.
+void Connection::raiseIfSqliteUndidTheGroup(int number) {
+    if (groupUndone_) {
+        groupUndone_ = false;
+        forgetTableDefinitions();
+        throw WritesUndone(number);
+    }
+}
+
+void Connection::rollBackOurselves(const std::string& sql) {
+    undoingOurselves_ = true;
+    sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, nullptr);
+    undoingOurselves_ = false;
 }
 
 void Connection::commitPending() {
-    if (explicitDepth_ == 0 && handle_ != nullptr && sqlite3_get_autocommit(handle_) == 0) {
-        run("COMMIT");
+    if (handle_ == nullptr) {
+        return;
     }
+    if (explicitDepth_ == 0 && sqlite3_get_autocommit(handle_) == 0) {
+        try {
+            run("COMMIT");
+        } catch (const runtime::RuntimeError& failure) {
+            raiseIfSqliteUndidTheGroup(failure.number());
+            throw;
+        }
+        writing_ = false;
+    }
+    raiseIfSqliteUndidTheGroup(lastDiskFailure());
 }
 
 void Connection::commitPendingWithoutWaiting() {
@@ -190,8 +239,9 @@ void Connection::commitPendingOrUndo() {
 
 void Connection::undoPending() {
     if (handle_ != nullptr && sqlite3_get_autocommit(handle_) == 0) {
-        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        rollBackOurselves("ROLLBACK");
         explicitDepth_ = 0;
+        writing_ = false;
         forgetTableDefinitions();
     }
 }
@@ -203,6 +253,10 @@ void Connection::beginExplicit() {
 }
 
 void Connection::commitExplicit() {
+    if (explicitDepth_ == 0 && explicitUndone_ > 0) {
+        --explicitUndone_;
+        throw WritesUndone(lastDiskFailure());
+    }
     if (explicitDepth_ == 0) {
         runtime::raise(runtime::err::NoTransaction,
                        "You tried to commit or rollback without first beginning a transaction.");
@@ -212,6 +266,10 @@ void Connection::commitExplicit() {
 }
 
 void Connection::rollbackExplicit() {
+    if (explicitDepth_ == 0 && explicitUndone_ > 0) {
+        --explicitUndone_;
+        return;
+    }
     if (explicitDepth_ == 0) {
         runtime::raise(runtime::err::NoTransaction,
                        "You tried to commit or rollback without first beginning a transaction.");
@@ -222,23 +280,38 @@ void Connection::rollbackExplicit() {
     forgetTableDefinitions();
 }
 
-void Connection::commitOrRollback() {
-    if (sqlite3_get_autocommit(handle_) != 0) {
-        return;
+void Connection::asOneUnit(const std::function<void()>& work) {
+    beginWrite();
+    run("SAVEPOINT quill_unit");
+    try {
+        work();
+    } catch (...) {
+        // Nothing is left to undo when SQLite undid the whole group.
+        if (sqlite3_get_autocommit(handle()) == 0) {
+            exec("ROLLBACK TO quill_unit; RELEASE quill_unit");
+        }
+        forgetTableDefinitions();
+        throw;
     }
+    run("RELEASE quill_unit");
+}
+
+void Connection::commitOrRollback() {
     if (explicitDepth_ > 0) {
         // An unfinished explicit transaction never reaches the file half done.
-        sqlite3_exec(handle_,
-                     ("ROLLBACK TO " + explicitSavepoint(1) + "; RELEASE " + explicitSavepoint(1)).c_str(),
-                     nullptr, nullptr, nullptr);
+        rollBackOurselves("ROLLBACK TO " + explicitSavepoint(1) + "; RELEASE " + explicitSavepoint(1));
         explicitDepth_ = 0;
     }
+    explicitUndone_ = 0;
     for (;;) {
         try {
-            exec("COMMIT");
+            commitPending();
+            return;
+        } catch (const WritesUndone& lost) {
+            tellWritesLost(file_, lost);
             return;
         } catch (const runtime::RuntimeError& failure) {
-            if (sqlite3_get_autocommit(handle_) != 0 || !tryUncommittedWritesAgain(file_, failure)) {
+            if (!tryUncommittedWritesAgain(file_, failure)) {
                 break;
             }
         }
@@ -312,20 +385,23 @@ KeptDefinitions& Connection::keptDefinitions() {
     return kept_;
 }
 
-ReadTogether::ReadTogether(Connection& connection)
-    : connection_(connection), began_(sqlite3_get_autocommit(connection.handle()) != 0) {
-    if (began_) {
-        connection_.run("BEGIN");
+bool Connection::beginReads() {
+    if (sqlite3_get_autocommit(handle()) == 0) {
+        return false;
     }
+    run("BEGIN");
+    return true;
 }
 
-ReadTogether::~ReadTogether() {
-    if (began_ && connection_.isOpen() && sqlite3_get_autocommit(connection_.handle()) == 0) {
-        try {
-            connection_.run("COMMIT");  // nothing was written: this only lets the file go
-        } catch (const runtime::RuntimeError&) {
-            sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-        }
+void Connection::endReads() {
+    if (handle_ == nullptr || sqlite3_get_autocommit(handle_) != 0) {
+        return;
+    }
+    try {
+        run("COMMIT");  // nothing was written: this only lets the file go
+        writing_ = false;
+    } catch (const runtime::RuntimeError&) {
+        rollBackOurselves("ROLLBACK");
     }
 }
 

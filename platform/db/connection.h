@@ -3,6 +3,7 @@
 // the grouping of writes into one transaction per user action and the explicit transactions nested in it.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,10 +52,14 @@ class Connection {
     bool isOpen() const { return handle_ != nullptr; }
     const std::filesystem::path& file() const { return file_; }
 
-    // Called before every write: opens the pending write group when none is open.
+    // Called before every write: opens the pending write group when none is open. Inside an explicit
+    // transaction whose work SQLite undid (see below) it raises WritesUndone: nothing of that transaction may
+    // reach the file without the rest.
     void beginWrite();
-    // Commits the pending group unless an explicit transaction is open. A failed commit raises and leaves the
-    // group pending, to be committed at a later try.
+    // Commits the pending group unless an explicit transaction is open. A commit that another program keeps
+    // out (3051) leaves the group pending, to be committed at a later try. When SQLite undid the group itself
+    // (a full disk or an I/O error, at the commit or at any statement since the last one), raises
+    // WritesUndone, once: those writes will never reach the file.
     void commitPending();
     // The same without waiting for another program's lock: a try that fails at once.
     void commitPendingWithoutWaiting();
@@ -64,11 +69,16 @@ class Connection {
     void commitPendingOrUndo();
     bool hasExplicitTransaction() const { return explicitDepth_ > 0; }
     void beginExplicit();
+    // Raises WritesUndone when SQLite undid the transaction's work.
     void commitExplicit();
+    // Nothing left to do when SQLite undid the transaction's work already.
     void rollbackExplicit();
+    // Runs a piece of work as one unit: a savepoint released when the work succeeds and rolled back when it
+    // raises; the work's own failure is the one raised.
+    void asOneUnit(const std::function<void()>& work);
 
     // Commits what is pending and closes; every later use raises 3420. Writes that cannot be committed are
-    // asked about (see setUncommittedWritesQuestion): tried again, or given up.
+    // asked about (see setUncommittedWritesHandling): tried again, or given up; writes SQLite undid are told.
     void close();
     // Closes without committing: what is pending never reaches the file.
     void closeUndoingWrites();
@@ -99,8 +109,16 @@ class Connection {
     // The layer's metadata rows were written through this connection, or a unit of work was undone.
     void forgetTableDefinitions() { kept_.forget(); }
 
+    // Reads as one transaction (ReadTogether): begun when none is open, ended without writing anything.
+    bool beginReads();
+    void endReads();
+
   private:
     Connection(sqlite3* handle, std::filesystem::path file);
+    static void rolledBack(void* connection);
+    void sqliteUndidTheGroup();
+    void raiseIfSqliteUndidTheGroup(int number);
+    void rollBackOurselves(const std::string& sql);
     static void remember(const std::shared_ptr<Connection>& connection);
     bool isStillTheFileAtItsPath() const;
     void commitOrRollback();
@@ -119,6 +137,12 @@ class Connection {
     std::filesystem::path file_;
     FileIdentity identity_;
     int explicitDepth_ = 0;
+    // Explicit transactions still open in the callers' eyes whose work SQLite undid: their Rollback finds
+    // nothing left to do, their commit and every write inside them fail.
+    int explicitUndone_ = 0;
+    bool writing_ = false;  // a write was made since the group was last committed or undone
+    bool undoingOurselves_ = false;
+    bool groupUndone_ = false;  // SQLite undid a group of writes that no commit has reported yet
     BoundedCache<Statement> statements_;
     BoundedCache<const TranslatedStatement> translations_;
     KeptDefinitions kept_;
@@ -128,13 +152,20 @@ class Connection {
 // Whether writes that cannot be committed as a file is let go of are tried again: the program's question, or
 // false when it has none.
 bool tryUncommittedWritesAgain(const std::filesystem::path& file, const runtime::RuntimeError& failure);
+// Tells that writes SQLite undid are lost, as a file is let go of; nothing when the program has no way to.
+void tellWritesLost(const std::filesystem::path& file, const runtime::RuntimeError& failure);
 
 // Reads as one transaction: the file is locked once for the reads of the scope rather than once per
 // statement. Inside a transaction already open it does nothing.
 class ReadTogether {
   public:
-    explicit ReadTogether(Connection& connection);
-    ~ReadTogether();
+    explicit ReadTogether(Connection& connection)
+        : connection_(connection), began_(connection.beginReads()) {}
+    ~ReadTogether() {
+        if (began_) {
+            connection_.endReads();
+        }
+    }
     ReadTogether(const ReadTogether&) = delete;
     ReadTogether& operator=(const ReadTogether&) = delete;
 
@@ -143,20 +174,9 @@ class ReadTogether {
     bool began_;
 };
 
-// Runs a piece of work as one unit on a connection: a savepoint that is released when the work succeeds and
-// rolled back when it raises.
-template <class Work>
-void asOneUnit(Connection& connection, Work&& work) {
-    connection.beginWrite();
-    connection.run("SAVEPOINT quill_unit");
-    try {
-        work();
-    } catch (...) {
-        connection.exec("ROLLBACK TO quill_unit; RELEASE quill_unit");
-        connection.forgetTableDefinitions();
-        throw;
-    }
-    connection.run("RELEASE quill_unit");
+// Runs a piece of work as one unit on a connection (Connection::asOneUnit).
+inline void asOneUnit(Connection& connection, const std::function<void()>& work) {
+    connection.asOneUnit(work);
 }
 
 }  // namespace db::detail

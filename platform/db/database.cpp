@@ -99,6 +99,14 @@ void Database::commitNowOrUndo() {
     state().use().commitPendingOrUndo();
 }
 
+void Database::commitNow() {
+    detail::Connection& connection = state().use();
+    if (connection.hasExplicitTransaction()) {
+        runtime::raise(runtime::err::NoTransaction);
+    }
+    connection.commitPending();
+}
+
 void Database::Close() {
     DatabaseState& s = state();
     for (const auto& weak : s.recordsets) {

@@ -29,6 +29,14 @@ namespace detail {
 struct DatabaseState;
 }
 
+// Writes that SQLite undid itself because the disk refused them (full, or failing): unlike writes that
+// another program keeps out of the file, they are not pending any more and will never reach the file. Its
+// number says why: 3026 (not enough space on disk) or 3043 (disk or network error).
+class WritesUndone : public runtime::RuntimeError {
+  public:
+    using RuntimeError::RuntimeError;
+};
+
 class Database {
   public:
     Database() = default;  // not set: every use raises 3420
@@ -68,6 +76,9 @@ class Database {
     // take them (another program reads it, the disk is full) they are undone, so that the file holds what
     // the caller reports, and the failure is raised.
     void commitNowOrUndo();
+    // Commits this file's pending writes now (not inside BeginTrans); when another program keeps them out
+    // they stay pending, and the failure is raised (WritesUndone when SQLite undid them).
+    void commitNow();
 
     void Close();
 
@@ -93,26 +104,32 @@ Database CreateDatabase(const std::string& name, std::string_view locale = {});
 // destination and renamed only when complete. Missing source 3024, existing destination 3204.
 void CompactDatabase(const std::string& source, const std::string& destination, std::string_view locale = {});
 
-// Work whose writes are in the file before the caller says it is complete. What was pending before is
-// committed first, so that undoing the work's writes undoes nothing else (when it cannot be, the work does
-// not run and the failure is raised); then the work's writes are committed, or undone when the file cannot
-// take them (Database::commitNowOrUndo) and the failure raised.
+// Work whose writes are in the file before the caller says it is complete. What the file had pending before
+// is committed first, so that undoing the work's writes undoes nothing else (when it cannot be, the work
+// does not run and the failure is raised); then the work's writes are committed, or undone when the file
+// cannot take them (Database::commitNowOrUndo) and the failure raised. Other files play no part.
 void writeThrough(Database& file, const std::function<void()>& work);
 
 // Commits the pending write group of every open file (files with an open BeginTrans keep theirs). When a
-// commit fails, every other file is still committed and the first failure is raised; the writes that failed
-// stay pending, to be committed at a later call.
+// commit fails, every other file is still committed and a failure is raised: WritesUndone when SQLite undid
+// a file's writes, else the first. Writes another program keeps out stay pending, to be committed at a later
+// call.
 void commitPendingWrites();
 // The same, but a file that another program holds fails at once instead of after the usual wait for it: for
 // trying again writes that could not be committed a moment ago, without making the user wait each time.
 void commitPendingWritesWithoutWaiting();
 
 // What the program does when a file is let go of (closed, replaced, or the program ends) while its pending
-// writes cannot be committed: asked with the file and the failure, true tries the commit again and false
-// gives the writes up. The window layer asks the user. Without a question the writes are given up.
-using UncommittedWritesQuestion =
-    std::function<bool(const std::string& file, const runtime::RuntimeError& failure)>;
-void setUncommittedWritesQuestion(UncommittedWritesQuestion question);
+// writes cannot be committed. The window layer asks and tells the user; without it, writes another program
+// keeps out are given up and nobody is told.
+struct UncommittedWritesHandling {
+    // Another program keeps them out: asked with the file and the failure, true tries the commit again and
+    // false gives the writes up.
+    std::function<bool(const std::string& file, const runtime::RuntimeError& failure)> tryAgain;
+    // SQLite undid them (WritesUndone): they are lost, and the user is told.
+    std::function<void(const std::string& file, const runtime::RuntimeError& failure)> tellLost;
+};
+void setUncommittedWritesHandling(UncommittedWritesHandling handling);
 
 // Closes this process's connection to a file before the file is replaced (restore). Pending writes are
 // committed first. Databases and record sets opened before raise 3420 from then on; the next OpenDatabase

@@ -11,45 +11,61 @@ namespace db {
 namespace detail {
 namespace {
 
-UncommittedWritesQuestion& uncommittedWritesQuestion() {
-    static UncommittedWritesQuestion question;
-    return question;
+UncommittedWritesHandling& uncommittedWritesHandling() {
+    static UncommittedWritesHandling handling;
+    return handling;
 }
 
 }  // namespace
 
 bool tryUncommittedWritesAgain(const std::filesystem::path& file, const runtime::RuntimeError& failure) {
-    const UncommittedWritesQuestion& question = uncommittedWritesQuestion();
-    if (!question) {
+    const auto& tryAgain = uncommittedWritesHandling().tryAgain;
+    if (!tryAgain) {
         return false;
     }
     try {
-        return question(file.filename().string(), failure);
+        return tryAgain(file.filename().string(), failure);
     } catch (...) {
         return false;  // a question that cannot be asked (the program is ending) gives the writes up
     }
 }
 
+void tellWritesLost(const std::filesystem::path& file, const runtime::RuntimeError& failure) {
+    const auto& tellLost = uncommittedWritesHandling().tellLost;
+    if (!tellLost) {
+        return;
+    }
+    try {
+        tellLost(file.filename().string(), failure);
+    } catch (...) {
+        // a box that cannot be shown (the program is ending) says nothing more
+    }
+}
+
 }  // namespace detail
 
-void setUncommittedWritesQuestion(UncommittedWritesQuestion question) {
-    detail::uncommittedWritesQuestion() = std::move(question);
+void setUncommittedWritesHandling(UncommittedWritesHandling handling) {
+    detail::uncommittedWritesHandling() = std::move(handling);
 }
 
 namespace {
 
-// Commits every open file's pending group, each as `commit` does; the first failure is raised once every
-// file was tried.
+// Commits every open file's pending group, each as `commit` does; once every file was tried, writes SQLite
+// undid are raised first, else the first failure.
 void commitEveryFile(void (detail::Connection::*commit)()) {
+    std::optional<WritesUndone> undone;
     std::optional<runtime::RuntimeError> firstFailure;
     for (const auto& connection : detail::Connection::allOpen()) {
         try {
             ((*connection).*commit)();
+        } catch (const WritesUndone& failure) {
+            undone = undone.value_or(failure);
         } catch (const runtime::RuntimeError& failure) {
-            if (!firstFailure) {
-                firstFailure = failure;
-            }
+            firstFailure = firstFailure.value_or(failure);
         }
+    }
+    if (undone) {
+        throw *undone;
     }
     if (firstFailure) {
         throw *firstFailure;
@@ -67,7 +83,7 @@ void commitPendingWritesWithoutWaiting() {
 }
 
 void writeThrough(Database& file, const std::function<void()>& work) {
-    commitPendingWrites();
+    file.commitNow();
     work();
     file.commitNowOrUndo();
 }

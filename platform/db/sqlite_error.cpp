@@ -57,7 +57,16 @@ int numberForConstraint(int extendedCode, std::string_view message) {
     }
 }
 
+int& lastDiskFailureNumber() {
+    static int number = runtime::err::DiskError;
+    return number;
+}
+
 }  // namespace
+
+int lastDiskFailure() {
+    return lastDiskFailureNumber();
+}
 
 // Used when nothing more specific applies; the description then carries SQLite's own text.
 
@@ -75,6 +84,10 @@ int errorNumberFor(sqlite3* connection, int resultCode) {
         case SQLITE_PERM:
         case SQLITE_CANTOPEN:
             return runtime::err::FileLocked;
+        case SQLITE_FULL:
+            return runtime::err::DiskFull;
+        case SQLITE_IOERR:
+            return runtime::err::DiskError;
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
             return runtime::err::UnrecognisedFormat;
@@ -87,6 +100,9 @@ int errorNumberFor(sqlite3* connection, int resultCode) {
 
 void raiseSqliteError(sqlite3* connection, int resultCode) {
     const int number = errorNumberFor(connection, resultCode);
+    if (number == runtime::err::DiskFull || number == runtime::err::DiskError) {
+        lastDiskFailureNumber() = number;
+    }
     if (number != 0) {
         runtime::raise(number);
     }

@@ -15,6 +15,10 @@ int errorNumberFor(sqlite3* connection, int resultCode);
 // Raises runtime::RuntimeError with that number.
 [[noreturn]] void raiseSqliteError(sqlite3* connection, int resultCode);
 
+// The number of the last failure of the disk raised (3026 not enough space, 3043 disk or network error);
+// 3043 before any.
+int lastDiskFailure();
+
 // Raises when resultCode is not SQLITE_OK.
 void checkSqlite(sqlite3* connection, int resultCode);
 

@@ -1,5 +1,7 @@
 #include "platform/forms/data_control.h"
 
+#include <algorithm>
+
 #include "platform/forms/bound.h"
 #include "platform/forms/form.h"
 #include "platform/forms/msgbox.h"
@@ -98,6 +100,17 @@ void DataControl::open() {
 
 void DataControl::Refresh() {
     open();
+}
+
+void DataControl::showWhatTheFileHolds() {
+    if (!opened_ || !Enabled() || anyChanged() || set_.EditMode() != db::EditMode::None) {
+        return;
+    }
+    const long place = currentRow();
+    open();
+    if (place > 0 && set_.RecordCount() > 0) {
+        moveToRow(std::min<long>(place, set_.RecordCount() - 1));
+    }
 }
 
 void DataControl::afterFormLoad() {

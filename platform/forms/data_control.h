@@ -56,6 +56,10 @@ class DataControl : public Designed<DataControl> {
     // Runs the record source again (pending changes dropped): first row current, bound controls shown,
     // Reposition raised, lists and grids refilled.
     void Refresh();
+    // Runs the record source again, for rows that changed underneath the window, and shows the row at the
+    // same place in the set (the last when fewer rows come back). A control that is not open, is disabled
+    // (its window is editing a row) or holds a change not stored yet is left as it is.
+    void showWhatTheFileHolds();
     // Stores every bound control into the current row (completing a pending AddNew or Edit, else Edit +
     // Update) and clears the changed marks; raises neither Validate nor Reposition.
     void UpdateRecord();

@@ -118,6 +118,11 @@ class UiBackend {
     // window, locked, on an unloaded window). The model does not perform it.
     virtual void userActionRefused(const std::string& what) = 0;
 
+    // Writes the data file could not take are pending (another program holds it). While on, call
+    // tryPendingWritesAgain() (uncommitted_writes.h) every kPendingWritesRetryMs, also under modal windows and
+    // message boxes, so that the file is free again soon after the other program lets go.
+    virtual void retryPendingWrites(bool on) = 0;
+
     // --- global services ---
     virtual int messageBox(const MessageBoxRequest& request) = 0;
     virtual ScreenInfo screen() = 0;

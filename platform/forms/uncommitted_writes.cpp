@@ -3,7 +3,12 @@
 #include <string>
 
 #include "platform/db/database.h"
+#include "platform/forms/control.h"
+#include "platform/forms/data_control.h"
+#include "platform/forms/form.h"
+#include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/program.h"
 #include "platform/forms/program_state.h"
 #include "platform/forms/ui_backend.h"
 #include "platform/runtime/error.h"
@@ -11,15 +16,57 @@
 namespace forms {
 namespace {
 
-std::string failureText(const std::string& file, const runtime::RuntimeError& failure) {
+std::string pendingText(const std::string& file, const runtime::RuntimeError& failure) {
+    return "Your last changes could not be written to " + file + " (Error " +
+           std::to_string(failure.number()) + "): another program may be using the file.";
+}
+
+std::string lostText(const std::string& file, const runtime::RuntimeError& failure) {
+    const bool full = failure.number() == runtime::err::DiskFull;
     return "Your last changes could not be written to " + file + " (Error " +
            std::to_string(failure.number()) +
-           "): another program may be using the file, or the disk may be full.";
+           "): " + (full ? "the disk is full." : "the disk reported an error.") +
+           "\r\rThey are lost: they are not in the file and Quillery cannot write them later. " +
+           (full ? "Make room on the disk" : "Check the disk") + ", then enter them again.";
 }
 
 // The boxes go straight to the backend: a message box is itself a wait, which would commit again.
 int show(UiBackend& backend, const std::string& prompt, int buttons) {
     return backend.messageBox(messageBoxRequest(prompt, buttons | vbExclamation, ""));
+}
+
+// The windows that showed the lost writes as saved show the file's rows again, where they are not editing.
+void showWhatTheFileHoldsInEveryWindow() {
+    for (Form* form : Forms::Loaded()) {
+        for (Control* control : form->Controls()) {
+            if (auto* rows = dynamic_cast<DataControl*>(control)) {
+                try {
+                    rows->showWhatTheFileHolds();
+                } catch (const runtime::RuntimeError& failure) {
+                    DataControl::reportFailure(failure.number());
+                }
+            }
+        }
+    }
+}
+
+void tellPending(detail::ProgramState& state, const runtime::RuntimeError& failure) {
+    if (state.toldWritesPending || state.backend == nullptr) {
+        return;
+    }
+    state.toldWritesPending = true;
+    show(*state.backend,
+         pendingText("the data file", failure) +
+             "\r\rThey are not saved yet. Quillery keeps them and writes them as soon as it can.",
+         vbOKOnly);
+    state.backend->retryPendingWrites(true);
+}
+
+void stopTryingAgain(detail::ProgramState& state) {
+    if (state.toldWritesPending && state.backend != nullptr) {
+        state.backend->retryPendingWrites(false);
+    }
+    state.toldWritesPending = false;
 }
 
 }  // namespace
@@ -33,30 +80,39 @@ void commitPendingWritesOrTell() {
         } else {
             db::commitPendingWrites();
         }
-        state.toldWritesPending = false;
-    } catch (const runtime::RuntimeError& failure) {
-        if (!state.toldWritesPending && state.backend != nullptr) {
-            state.toldWritesPending = true;
-            show(*state.backend,
-                 failureText("the data file", failure) +
-                     "\r\rThey are not saved yet. Quillery keeps them and writes them as soon as it can.",
-                 vbOKOnly);
+        stopTryingAgain(state);
+    } catch (const db::WritesUndone& lost) {
+        if (state.backend != nullptr) {
+            show(*state.backend, lostText("the data file", lost), vbOKOnly);
+            showWhatTheFileHoldsInEveryWindow();
         }
+    } catch (const runtime::RuntimeError& failure) {
+        tellPending(state, failure);
     }
+}
+
+void tryPendingWritesAgain() {
+    runUserAction([] {});
 }
 
 void askAboutUncommittedWritesThrough(UiBackend* backend) {
     if (backend == nullptr) {
-        db::setUncommittedWritesQuestion(nullptr);
+        db::setUncommittedWritesHandling({});
         return;
     }
-    db::setUncommittedWritesQuestion([backend](const std::string& file,
-                                               const runtime::RuntimeError& failure) {
-        return show(*backend,
-                    failureText(file, failure) +
-                        "\r\rChoose Retry once the file is free, or Cancel to give the changes up: they are "
-                        "then lost.",
-                    vbRetryCancel) == vbRetry;
+    db::setUncommittedWritesHandling({
+        .tryAgain =
+            [backend](const std::string& file, const runtime::RuntimeError& failure) {
+                return show(*backend,
+                            pendingText(file, failure) +
+                                "\r\rChoose Retry once the file is free, or Cancel to give the changes up: "
+                                "they are then lost.",
+                            vbRetryCancel) == vbRetry;
+            },
+        .tellLost =
+            [backend](const std::string& file, const runtime::RuntimeError& failure) {
+                show(*backend, lostText(file, failure), vbOKOnly);
+            },
     });
 }
 

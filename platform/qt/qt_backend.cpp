@@ -18,6 +18,7 @@
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/program.h"
+#include "platform/forms/uncommitted_writes.h"
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/guarded.h"
@@ -37,6 +38,8 @@ constexpr int PrinterError = 482;
 
 QtBackend::QtBackend() {
     qApp->installEventFilter(this);
+    pendingWritesRetry_.setInterval(forms::kPendingWritesRetryMs);
+    connect(&pendingWritesRetry_, &QTimer::timeout, this, [] { guarded(forms::tryPendingWritesAgain); });
 }
 
 QtBackend::~QtBackend() {
@@ -205,6 +208,14 @@ void QtBackend::controlChanged(forms::Control& control, forms::Prop prop) {
 void QtBackend::menuChanged(forms::MenuItem& item, forms::Prop prop) {
     if (FormWindow* window = windowOf(item.Parent())) {
         window->menuChanged(item, prop);
+    }
+}
+
+void QtBackend::retryPendingWrites(bool on) {
+    if (on) {
+        pendingWritesRetry_.start();
+    } else {
+        pendingWritesRetry_.stop();
     }
 }
 

@@ -10,6 +10,7 @@
 //     backend.run();
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <map>
 #include <memory>
 #include <vector>
@@ -59,6 +60,7 @@ class QtBackend final : public QObject, public forms::UiBackend, public report::
     void controlChanged(forms::Control& control, forms::Prop prop) override;
     void menuChanged(forms::MenuItem& item, forms::Prop prop) override;
     void waitingForUser() override;
+    void retryPendingWrites(bool on) override;
     void userActionRefused(const std::string& what) override;
     int messageBox(const forms::MessageBoxRequest& request) override;
     forms::ScreenInfo screen() override;
@@ -102,6 +104,7 @@ class QtBackend final : public QObject, public forms::UiBackend, public report::
     std::vector<QPointer<QWidget>> companions_;
     QPointer<HelpWindow> help_;
     WavPlayer sound_;
+    QTimer pendingWritesRetry_;
     bool waitCursor_ = false;
     bool installed_ = false;
 };

@@ -7,6 +7,7 @@
 #include "platform/runtime/files.h"
 #include "tests/db/db_fixture.h"
 #include "tests/support/plain_sqlite.h"
+#include "tests/support/refusing_disk.h"
 
 namespace {
 
@@ -164,16 +165,120 @@ TEST_F(DatabaseFilesTest, LettingGoOfAFileWhoseWritesCannotBeCommittedAsksToTryA
         database.Execute("INSERT INTO Troops (Name) VALUES ('Troop 12')");
         testsupport::AnotherProgramReading reader(path("QUILRY.MDB"));
         std::vector<std::string> asked;
-        db::setUncommittedWritesQuestion([&](const std::string& file, const runtime::RuntimeError& failure) {
-            asked.push_back(file + " " + std::to_string(failure.number()));
-            reader.letGo();
-            return tryAgain;
-        });
+        db::setUncommittedWritesHandling(
+            {.tryAgain =
+                 [&](const std::string& file, const runtime::RuntimeError& failure) {
+                     asked.push_back(file + " " + std::to_string(failure.number()));
+                     reader.letGo();
+                     return tryAgain;
+                 },
+             .tellLost = {}});
         db::closeSharedConnection("QUILRY.MDB");
-        db::setUncommittedWritesQuestion(nullptr);
+        db::setUncommittedWritesHandling({});
         EXPECT_EQ(asked, std::vector<std::string>{"QUILRY.MDB 3051"});
         EXPECT_EQ(committedRows("QUILRY.MDB", "Troops"), tryAgain ? 1 : 0);
     }
+}
+
+// The data file on a disk that refuses writes when the test says so.
+class RefusingDiskTest : public DatabaseFilesTest {
+  protected:
+    void SetUp() override {
+        DatabaseFilesTest::SetUp();
+        db::closeSharedConnection("QUILRY.MDB");  // opened anew on the disk
+        db_ = db::OpenDatabase("QUILRY.MDB");
+    }
+
+    bool fileIsSound() {
+        return testsupport::plainRows(path("QUILRY.MDB"), "PRAGMA integrity_check") ==
+               std::vector<std::string>{"ok"};
+    }
+
+    testsupport::RefusingDisk disk_;
+};
+
+// When the disk refuses a transaction's writes (full, or failing), at a statement or at the commit, SQLite
+// undoes the whole transaction itself. The next commit says the writes are lost, once, with the number that
+// names the failure; an explicit transaction that was open then is found undone; and from then on writes,
+// explicit transactions and commits work as before, and the file is sound.
+TEST_F(RefusingDiskTest, WritesSqliteUndidAreReportedLostOnceAndLaterWritesWorkAsBefore) {
+    using testsupport::RefusingDisk;
+    const std::string insert = "INSERT INTO Troops (Name) VALUES ('Troop 12')";
+    const struct {
+        const char* name;
+        std::function<void()> refusedWork;
+        int number;
+    } cases[] = {
+        {"the commit's journal write, disk full",
+         [&] {
+             db_.Execute(insert);
+             disk_.refuseTheCommitsJournalWrite(RefusingDisk::Full);
+         },
+         runtime::err::DiskFull},
+        {"a statement inside a transaction, I/O error",
+         [&] {
+             db::Transaction transaction(db_);
+             disk_.refuseEveryWrite(RefusingDisk::IoError);
+             EXPECT_EQ(errorOf([&] { db_.Execute(insert); }), runtime::err::DiskError);
+             EXPECT_EQ(errorOf([&] { db_.Execute(insert); }), runtime::err::DiskError);
+             disk_.work();
+         },  // the transaction's Rollback finds nothing left to undo
+         runtime::err::DiskError},
+        {"an explicit transaction still open, I/O error",
+         [&] {
+             db_.BeginTrans();
+             disk_.refuseEveryWrite(RefusingDisk::IoError);
+             EXPECT_EQ(errorOf([&] { db_.Execute(insert); }), runtime::err::DiskError);
+             disk_.work();
+             EXPECT_EQ(errorOf([&] { db_.Execute(insert); }),
+                       runtime::err::DiskError);  // not without the rest
+             EXPECT_EQ(errorOf([&] { db_.CommitTrans(); }), runtime::err::DiskError);
+         },
+         runtime::err::DiskError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.refusedWork();
+        try {
+            db::commitPendingWrites();
+            ADD_FAILURE() << "no failure raised";
+        } catch (const db::WritesUndone& lost) {
+            EXPECT_EQ(lost.number(), c.number);
+        }
+        disk_.work();
+        db::commitPendingWrites();  // told once
+        EXPECT_EQ(committedRows("QUILRY.MDB", "Troops"), 0);
+
+        db::Transaction later(db_);
+        db_.Execute(insert);
+        later.commit();
+        db::commitPendingWrites();
+        EXPECT_EQ(committedRows("QUILRY.MDB", "Troops"), 1);
+        EXPECT_TRUE(fileIsSound());
+        db_.Execute("DELETE * FROM Troops");
+        db::commitPendingWrites();
+    }
+}
+
+// Letting go of a file whose writes SQLite undid tells that they are lost; nothing is asked, for there is
+// nothing left to try again.
+TEST_F(RefusingDiskTest, LettingGoOfAFileWhoseWritesWereUndoneTellsThemLost) {
+    std::vector<std::string> told;
+    db::setUncommittedWritesHandling({.tryAgain =
+                                          [&](const std::string&, const runtime::RuntimeError&) {
+                                              ADD_FAILURE() << "asked to try again";
+                                              return false;
+                                          },
+                                      .tellLost =
+                                          [&](const std::string& file, const runtime::RuntimeError& failure) {
+                                              told.push_back(file + " " + std::to_string(failure.number()));
+                                          }});
+    db_.Execute("INSERT INTO Troops (Name) VALUES ('Troop 12')");
+    disk_.refuseTheCommitsJournalWrite(testsupport::RefusingDisk::Full);
+    db::closeSharedConnection("QUILRY.MDB");
+    db::setUncommittedWritesHandling({});
+    EXPECT_EQ(told, std::vector<std::string>{"QUILRY.MDB 3026"});
+    EXPECT_EQ(committedRows("QUILRY.MDB", "Troops"), 0);
 }
 
 TEST_F(DatabaseFilesTest, AFileStaysConnectedWhileKeptOpenAndStillSeesWhatOthersWrite) {

@@ -8,6 +8,7 @@
 
 #include "advancement/frmLists.h"
 #include "platform/db/database.h"
+#include "platform/forms/uncommitted_writes.h"
 #include "shell/frmSelectAccount.h"
 #include "tests/money/money_fixture.h"
 #include "tests/support/plain_sqlite.h"
@@ -58,15 +59,15 @@ TEST_F(Ledger, AddsADepositAndAWithdrawalEachIntoItsOwnColumn) {
 }
 
 // Another program reads the data file and goes on past the wait when a Save is committed. The Save is shown
-// as done and the user is told plainly that it is not written yet; nothing escapes the click. It reaches the
-// file at the next wait once the other program lets go. Letting go of the file while the other still reads
-// asks first: Retry once the file is free writes what was saved.
+// as done and the user is told plainly that it is not written yet; nothing escapes the click. Once the other
+// program lets go it reaches the file within a few seconds, though the user does nothing: till then the
+// pending write keeps every other program from reading the file. Letting go of the file while the other
+// still reads asks first: Retry once the file is free writes what was saved.
 TEST_F(Ledger, ASaveThatCannotBeWrittenYetIsToldAndNeverDroppedWithoutAWord) {
     const std::filesystem::path file = sandbox.file("QUILRY.MDB");
     const std::string notWritten =
         "Your last changes could not be written to the data file (Error 3051): another program may be using "
-        "the file, or the disk may be full.\r\rThey are not saved yet. Quillery keeps them and writes them "
-        "as soon as it can.";
+        "the file.\r\rThey are not saved yet. Quillery keeps them and writes them as soon as it can.";
     quill::frmFinEntry& w = openLedger();
     const auto addDeposit = [&](const std::string& amount) {
         w.cmdAdd.userClick();
@@ -82,8 +83,10 @@ TEST_F(Ledger, ASaveThatCannotBeWrittenYetIsToldAndNeverDroppedWithoutAWord) {
     EXPECT_FALSE(w.InEditMode());
     EXPECT_EQ(w.Amount.Text(), "$12.50");
     reader->letGo();
-    w.dcFinanceEntry.userMoveFirst();
+    EXPECT_EQ(testsupport::committedRowCount(file, "Finance-Records"), -1);
+    sandbox.ui().advanceTime(forms::kPendingWritesRetryMs);
     EXPECT_EQ(testsupport::committedRowCount(file, "Finance-Records"), 1);
+    EXPECT_FALSE(sandbox.ui().retryingPendingWrites());
 
     reader.emplace(file);
     sandbox.ui().expectBox(notWritten, "Quillery", forms::vbOK);
@@ -97,8 +100,8 @@ TEST_F(Ledger, ASaveThatCannotBeWrittenYetIsToldAndNeverDroppedWithoutAWord) {
     db::closeSharedConnection("QUILRY.MDB");  // as the program ends
     EXPECT_EQ(asked,
               "Your last changes could not be written to QUILRY.MDB (Error 3051): another program may be "
-              "using the file, or the disk may be full.\r\rChoose Retry once the file is free, or Cancel to "
-              "give the changes up: they are then lost.");
+              "using the file.\r\rChoose Retry once the file is free, or Cancel to give the changes up: they "
+              "are then lost.");
     EXPECT_EQ(testsupport::committedRowCount(file, "Finance-Records"), 2);
     EXPECT_EQ(sandbox.ui().pendingBoxAnswers(), 0);
 }

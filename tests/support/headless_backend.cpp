@@ -7,6 +7,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/uncommitted_writes.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 
@@ -184,6 +185,13 @@ void HeadlessBackend::forgetTimersOf(const forms::Form& form) {
     std::erase_if(timerDue_, [&form](const auto& entry) { return &entry.first->Parent() == &form; });
 }
 
+void HeadlessBackend::retryPendingWrites(bool on) {
+    retryDue_.reset();
+    if (on) {
+        retryDue_ = now_ + forms::kPendingWritesRetryMs;
+    }
+}
+
 // Ticks in time order; a tick may start, stop or unload timers, so the next one is looked up afresh each
 // time.
 void HeadlessBackend::advanceTime(long long milliseconds) {
@@ -191,7 +199,14 @@ void HeadlessBackend::advanceTime(long long milliseconds) {
     while (true) {
         const auto next = std::min_element(timerDue_.begin(), timerDue_.end(),
                                            [](const auto& a, const auto& b) { return a.second < b.second; });
-        if (next == timerDue_.end() || next->second > until) {
+        const bool timerDue = next != timerDue_.end() && next->second <= until;
+        if (retryDue_ && *retryDue_ <= until && (!timerDue || *retryDue_ <= next->second)) {
+            now_ = *retryDue_;
+            *retryDue_ += forms::kPendingWritesRetryMs;
+            forms::tryPendingWritesAgain();
+            continue;
+        }
+        if (!timerDue) {
             break;
         }
         forms::TimerControl* timer = next->first;

@@ -50,7 +50,8 @@ class HeadlessBackend : public forms::UiBackend, public report::PreviewSink {
     const std::vector<forms::FileDialogRequest>& fileDialogs() const { return fileDialogs_; }
 
     // --- time and pending events ---
-    // Advances the virtual clock; every running timer ticks as often as its interval fits.
+    // Advances the virtual clock; every running timer ticks as often as its interval fits, and pending writes
+    // are tried again as the program asked.
     void advanceTime(long long milliseconds);
     long long now() const { return now_; }
     // The action runs at the next DoEvents (once).
@@ -90,6 +91,8 @@ class HeadlessBackend : public forms::UiBackend, public report::PreviewSink {
     forms::ScreenInfo screen() override { return screen_; }
     void mousePointerChanged(int pointer) override { mousePointer_ = pointer; }
     void doEvents() override;
+    void retryPendingWrites(bool on) override;
+    bool retryingPendingWrites() const { return retryDue_.has_value(); }
     void clipboardClear() override { clipboard_.clear(); }
     void clipboardSetText(const std::string& text) override { clipboard_ = text; }
     std::string clipboardGetText() override { return clipboard_; }
@@ -120,6 +123,7 @@ class HeadlessBackend : public forms::UiBackend, public report::PreviewSink {
     std::vector<forms::FileDialogRequest> fileDialogs_;
     long long now_ = 0;
     std::map<forms::TimerControl*, long long> timerDue_;
+    std::optional<long long> retryDue_;  // when pending writes are next tried again
     std::vector<std::function<void()>> doEventsActions_;
     int doEventsCount_ = 0;
     forms::ScreenInfo screen_;

@@ -6,6 +6,7 @@
 #include "platform/forms/ui_backend.h"
 #include "platform/report/preview_sink.h"
 #include "schema/delivered_database.h"
+#include "tests/support/refusing_disk.h"
 #include "tests/support/reset_hooks.h"
 
 namespace testsupport {
@@ -22,6 +23,7 @@ void copyDeliveredFiles(const std::filesystem::path& to) {
 }  // namespace
 
 Sandbox::Sandbox() : current_(folder_.path()) {
+    RefusingDisk::install();
     copyDeliveredFiles(folder_.path());
     schema::copyDeliveredDatabase(folder_.file("QUILRY.MDB"));
     forms::resetProgram();

@@ -108,15 +108,19 @@ std::string WithoutBirthdayLines(std::string entry) {
 bool UpdateCalendarWithBirthdays() {
     const int year = runtime::Date::today().year();
     db::Database database = db::OpenDatabase(LiveDatabase);
-    db::Transaction wholeUpdate(database);
-    removeEarlierLines(database);
-    db::Recordset calendar = database.OpenRecordset("Calendar", db::RecordsetType::Dynaset);
-    const bool scoutMoved = writeLines(database, calendar, "Scout - Personal", year);
-    const bool adultMoved = writeLines(database, calendar, "Adult - Personal", year);
-    calendar.Close();
-    wholeUpdate.commit();
+    bool moved = false;
+    db::writeThrough(database, [&] {
+        db::Transaction wholeUpdate(database);
+        removeEarlierLines(database);
+        db::Recordset calendar = database.OpenRecordset("Calendar", db::RecordsetType::Dynaset);
+        const bool scoutMoved = writeLines(database, calendar, "Scout - Personal", year);
+        const bool adultMoved = writeLines(database, calendar, "Adult - Personal", year);
+        calendar.Close();
+        wholeUpdate.commit();
+        moved = scoutMoved || adultMoved;
+    });
     database.Close();
-    return scoutMoved || adultMoved;
+    return moved;
 }
 
 }  // namespace quill

@@ -15,9 +15,10 @@ std::string BirthdayLine(const std::string& firstName, const std::string& middle
 // "(" and ")" after it on its line is no birthday line and stays.
 std::string WithoutBirthdayLines(std::string entry);
 
-// The whole update, in one transaction on QUILRY.MDB: all of it is stored, or nothing when a step fails
-// (which raises). People of every troop take part; the inactive ones not when InactivePrint is "No". Gives
-// true when a February 29 birthday went to February 28 of a year that has no February 29.
+// The whole update, in one transaction on QUILRY.MDB that is in the file when this returns: all of it is
+// stored, or nothing when a step or the commit fails (which raises). People of every troop take part; the
+// inactive ones not when InactivePrint is "No". Gives true when a February 29 birthday went to February 28 of
+// a year that has no February 29.
 bool UpdateCalendarWithBirthdays();
 
 }  // namespace quill

@@ -80,20 +80,24 @@ void showCompacting(const UpkeepStatus& status) {
     forms::DoEvents();
 }
 
-// All or nothing: the first failing statement undoes the purge. Inside the transaction the labels are only
-// repainted, not given waiting events, so that no other window's writes can join (and be undone with) it.
+// All or nothing: the first failing statement undoes the purge, and so does a disk that refuses its commit.
+// It is in the file when this returns, before anything says the compaction is complete. Inside the
+// transaction the labels are only repainted, not given waiting events, so that no other window's writes can
+// join (and be undone with) it.
 void purge(const UpkeepStatus& status) {
     db::Database database = db::OpenDatabase(LiveDatabase);
-    db::Transaction transaction(database);
-    for (const PurgeGroup& group : purgeGroups()) {
-        status.Label2.SetCaption(group.text);
-        status.Label2.SetVisible(true);
-        status.Label2.Refresh();
-        for (const std::string& statement : group.statements) {
-            database.Execute(statement);
+    db::writeThrough(database, [&] {
+        db::Transaction transaction(database);
+        for (const PurgeGroup& group : purgeGroups()) {
+            status.Label2.SetCaption(group.text);
+            status.Label2.SetVisible(true);
+            status.Label2.Refresh();
+            for (const std::string& statement : group.statements) {
+                database.Execute(statement);
+            }
         }
-    }
-    transaction.commit();
+        transaction.commit();
+    });
     database.Close();
 }
 

@@ -39,18 +39,22 @@ void eraseAwardMarks(db::Database& database, const std::string& markedAwards) {
     awards.Close();
 }
 
+// All or nothing, and in the file when this returns: the completion message follows only marks the file no
+// longer holds.
 void eraseMarks() {
     db::Database database = db::OpenDatabase(LiveDatabase);
-    db::Transaction transaction(database);
-    eraseBridgeMarks(database);
-    for (const char* markedAwards :
-         {"SELECT * FROM [Scout - Tryits] WHERE [Scout - TryIts].Unawarded=YES",
-          "SELECT * FROM [Scout - Badges] WHERE [Scout - Badges].Unawarded=YES",
-          "SELECT * FROM [Scout - Patches] WHERE [Scout - Patches].Unawarded=YES",
-          "SELECT * FROM [Scout - OtherAwards] WHERE [Scout - OtherAwards].Unawarded=YES"}) {
-        eraseAwardMarks(database, markedAwards);
-    }
-    transaction.commit();
+    db::writeThrough(database, [&] {
+        db::Transaction transaction(database);
+        eraseBridgeMarks(database);
+        for (const char* markedAwards :
+             {"SELECT * FROM [Scout - Tryits] WHERE [Scout - TryIts].Unawarded=YES",
+              "SELECT * FROM [Scout - Badges] WHERE [Scout - Badges].Unawarded=YES",
+              "SELECT * FROM [Scout - Patches] WHERE [Scout - Patches].Unawarded=YES",
+              "SELECT * FROM [Scout - OtherAwards] WHERE [Scout - OtherAwards].Unawarded=YES"}) {
+            eraseAwardMarks(database, markedAwards);
+        }
+        transaction.commit();
+    });
     database.Close();
 }
 

@@ -272,13 +272,10 @@ void frmExport::exportPeople(forms::ListBox& list, PersonKind kind, db::Database
         const int count = static_cast<int>(n) + 1;
         shared().MsgAnswer = count;
         Label4.SetCaption(ProgressCaption("Exporting", kind, count, list.SelCount()));
-        forms::DoEvents();
+        steps.step([&] { writes.letEventsThroughWhenDue(); });
         long newId = 0;
         if (steps.step([&] { newId = copy.CopyPersonRow(n); })) {
             copy.CopyHistory(n, newId);
-        }
-        if (copy.endsItsBatch(n)) {
-            steps.step([&] { writes.commit(); });
         }
     }
 }

@@ -6,7 +6,6 @@
 
 #include "platform/db/database.h"
 #include "platform/forms/msgbox.h"
-#include "platform/forms/program.h"
 #include "transfer/frmImport.h"
 #include "transfer/person_copy.h"
 #include "transfer/person_lists.h"
@@ -103,11 +102,8 @@ void importSelected(frmImport& window, forms::ListBox& list, PersonKind kind, db
         const int count = static_cast<int>(n) + 1;
         shared().MsgAnswer = count;
         window.Label4.SetCaption(ProgressCaption("Importing", kind, count, list.SelCount()));
-        forms::DoEvents();
+        writes.letEventsThroughWhenDue();
         importPerson(copy, n, target, kind, overwrite);
-        if (copy.endsItsBatch(n)) {
-            writes.commit();
-        }
     }
 }
 

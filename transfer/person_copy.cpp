@@ -36,10 +36,6 @@ PeopleCopy::PeopleCopy(db::Database& source, db::Database& target, PersonKind ki
     writers_.resize(HistoryTables(kind).size());
 }
 
-bool PeopleCopy::endsItsBatch(std::size_t n) const {
-    return (n + 1) % kPeoplePerBatch == 0 || n + 1 == ids_.size();
-}
-
 void PeopleCopy::readBatchOf(std::size_t n) {
     const std::size_t first = n - n % kPeoplePerBatch;
     if (!batch_.empty() && batchFirst_ == first) {

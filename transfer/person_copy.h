@@ -47,8 +47,6 @@ class PeopleCopy {
     // Copies the n-th person's history rows, table by table in the kind's order, into the target under the
     // new ID.
     void CopyHistory(std::size_t n, long newId);
-    // The n-th person is the last of the batch read together with her: the run commits what it wrote there.
-    bool endsItsBatch(std::size_t n) const;
 
   private:
     void readBatchOf(std::size_t n);

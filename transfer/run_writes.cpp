@@ -1,35 +1,40 @@
 #include "transfer/run_writes.h"
 
+#include "platform/forms/program.h"
 #include "platform/runtime/error.h"
 
 namespace quill {
 
-// The run starts from a file that holds everything written before it: a batch undone when it cannot be
-// written then undoes nothing of the user's earlier changes.
+// The run starts from a file that holds everything written before it: undoing what the run wrote then
+// undoes nothing of the user's earlier changes.
 WritesOfTheRun::WritesOfTheRun(db::Database& target) : target_(target) {
-    db::commitPendingWrites();
-    target_.BeginTrans();
+    target_.commitNow();
 }
 
 WritesOfTheRun::~WritesOfTheRun() {
     try {
-        target_.CommitTrans();
         target_.commitNowOrUndo();
     } catch (const runtime::RuntimeError&) {
-        // The failure that ended the run is the one reported; a batch that could not be written was undone.
+        // The failure that ended the run is the one reported; what could not be written was undone.
     }
 }
 
+void WritesOfTheRun::letEventsThroughWhenDue() {
+    if (!forms::EventsAreDue()) {
+        return;
+    }
+    commit();
+    forms::DoEvents();
+    target_.commitNow();
+}
+
 void WritesOfTheRun::commit() {
-    target_.CommitTrans();
     try {
         target_.commitNowOrUndo();
     } catch (const runtime::RuntimeError&) {
         allWritten_ = false;
-        target_.BeginTrans();
         throw;
     }
-    target_.BeginTrans();
 }
 
 }  // namespace quill

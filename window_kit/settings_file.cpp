@@ -29,9 +29,10 @@ Setter numericSetting(runtime::Variant SharedState::*setting) {
     };
 }
 
+// No PROGRAMPATH: a folder copied elsewhere still names the folder it was copied from, and following that
+// line would send every later database and settings write into the other installation's files.
 const std::map<std::string, Setter>& settersByKey() {
     static const std::map<std::string, Setter> setters{
-        {"PROGRAMPATH", textSetting(&SharedState::ProgramPath)},
         {"CURTROOP", textSetting(&SharedState::CurrentTroop)},
         {"SPAREFIELD", textSetting(&SharedState::SpareField)},
         {"INACTIVEPRINT", textSetting(&SharedState::InactivePrint)},

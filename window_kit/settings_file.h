@@ -2,6 +2,8 @@
 // The settings file quilry.ini in the current folder: "[Configuration]", then twelve KEY=VALUE lines in a
 // fixed order, each ended by CR LF. The reader skips the first line whatever it holds, matches keys without
 // regard to letter case or blanks around them, and takes values exactly as they follow the first "=".
+// The ProgramPath line is written for the file's readers but never read back: the program always works in
+// its own folder, so a file copied from another installation is rewritten with this folder at its next write.
 #include <string>
 #include <vector>
 
@@ -15,9 +17,9 @@ inline constexpr const char* SettingsFileName = "quilry.ini";
 // preview at 500, 700, 50, 50, window sizes remembered, no requirement question, no picture.
 void setDefaultSettings(SharedState& state);
 
-// Reads the file's lines over the settings (the first line is the header and is skipped). An unknown key or a
-// line without "=" changes nothing; a Boolean is True only as exactly "True"; a report-window value that is
-// not numeric keeps the setting; a key given twice takes its last valid value.
+// Reads the file's lines over the settings (the first line is the header and is skipped). The ProgramPath
+// line, an unknown key or a line without "=" changes nothing; a Boolean is True only as exactly "True"; a
+// report-window value that is not numeric keeps the setting; a key given twice takes its last valid value.
 void applySettingsLines(const std::vector<std::string>& lines, SharedState& state);
 
 // The file's lines as WriteSettings writes them, header first.

@@ -15,7 +15,7 @@ namespace quill {
 
 struct SharedState {
     // --- settings mirror (quilry.ini) ---
-    std::string ProgramPath;    // the working folder; file dialogs switch back to it
+    std::string ProgramPath;    // the program's own folder (never read from the file); dialogs return to it
     std::string CurrentTroop;   // a Troops row's Name; "NONE" in any letter case: no troop defined yet
     std::string SpareField;     // caption of the scouts' spare field Race
     std::string InactivePrint;  // exactly "No" leaves inactive people out of lists and reports

@@ -41,13 +41,6 @@ void requireSoundCopy(const std::filesystem::path& copy) {
     runtime::flushToDisk(copy);
 }
 
-std::shared_ptr<detail::Connection> connectionTo(const std::filesystem::path& source) {
-    if (auto open = detail::Connection::findOpen(source)) {
-        return open;
-    }
-    return detail::Connection::open(source);
-}
-
 }  // namespace
 
 void CompactDatabase(const std::string& source, const std::string& destination, std::string_view /*locale*/) {
@@ -57,7 +50,7 @@ void CompactDatabase(const std::string& source, const std::string& destination, 
     if (std::filesystem::exists(to, ignored)) {
         runtime::raise(runtime::err::DatabaseExists);
     }
-    std::shared_ptr<detail::Connection> connection = connectionTo(from);
+    std::shared_ptr<detail::Connection> connection = detail::Connection::findOrOpen(from);
     if (connection->hasExplicitTransaction()) {
         runtime::raise(runtime::err::FileLocked, "A database cannot be copied inside a transaction.");
     }

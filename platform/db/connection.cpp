@@ -145,6 +145,13 @@ std::shared_ptr<Connection> Connection::findOpen(const std::filesystem::path& fi
     return connection;
 }
 
+std::shared_ptr<Connection> Connection::findOrOpen(const std::filesystem::path& file) {
+    if (auto open = findOpen(file)) {
+        return open;
+    }
+    return Connection::open(file);
+}
+
 std::vector<std::shared_ptr<Connection>> Connection::allOpen() {
     std::vector<std::shared_ptr<Connection>> open;
     for (auto& [key, weak] : registry()) {

@@ -42,6 +42,8 @@ class Connection {
     // name since the connection was opened: a file replaced by rename is opened anew).
     static std::shared_ptr<Connection> findOpen(const std::filesystem::path& file);
     static std::vector<std::shared_ptr<Connection>> allOpen();
+    // The connection this process has to a file that exists, opened when there is none.
+    static std::shared_ptr<Connection> findOrOpen(const std::filesystem::path& file);
 
     ~Connection();
     Connection(const Connection&) = delete;

@@ -107,7 +107,8 @@ void CompactDatabase(const std::string& source, const std::string& destination, 
 // Work whose writes are in the file before the caller says it is complete. What the file had pending before
 // is committed first, so that undoing the work's writes undoes nothing else (when it cannot be, the work
 // does not run and the failure is raised); then the work's writes are committed, or undone when the file
-// cannot take them (Database::commitNowOrUndo) and the failure raised. Other files play no part.
+// cannot take them (Database::commitNowOrUndo) and the failure raised. Work that fails part way has what it
+// wrote committed or undone the same way, and its own failure is the one raised. Other files play no part.
 void writeThrough(Database& file, const std::function<void()>& work);
 
 // Commits the pending write group of every open file (files with an open BeginTrans keep theirs). When a

@@ -6,10 +6,10 @@
 #include <cctype>
 #include <memory>
 
-#include "platform/db/attached_file.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
 #include "platform/db/field_type.h"
+#include "platform/db/file_names.h"
 #include "platform/db/identifier.h"
 #include "platform/db/metadata.h"
 #include "platform/db/table_changes.h"
@@ -31,14 +31,47 @@ long runSql(Connection& connection, const std::string& sql, const Parameters& pa
     return sqlite3_changes(connection.handle());
 }
 
-// The layout of a table of the file the statement works on: kept by the connection for its own file, read
-// from an attached file each time.
-std::shared_ptr<const TableLayout> layoutIn(Connection& connection, std::string_view schema,
-                                            const std::string& table) {
-    if (schema == "main") {
-        return connection.keptDefinitions().layout(table);
+// Rows read through one file's connection and written through another's, one at a time, each value as
+// SQLite holds it: a statement across two files never needs them attached to one connection. The rows the
+// writes changed.
+long copyRows(Connection& from, const std::string& select, const Parameters& parameters, Connection& to,
+              const std::string& insert) {
+    to.beginWrite();
+    StatementLease read = from.cached(select);
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        bindStored(*read, static_cast<int>(i + 1), parameters[i]);
     }
-    return std::make_shared<const TableLayout>(readLayout(connection, schema, table));
+    StatementLease write = to.cached(insert);
+    long changed = 0;
+    while (read->step()) {
+        for (int column = 0; column < read->columnCount(); ++column) {
+            sqlite3_bind_value(write->handle(), column + 1, sqlite3_column_value(read->handle(), column));
+        }
+        write->run();
+        changed += sqlite3_changes(to.handle());
+        write->reset();
+    }
+    return changed;
+}
+
+std::string placeholders(std::size_t count) {
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i) {
+        list += i == 0 ? "?" : ", ?";
+    }
+    return list;
+}
+
+// Fills a table of the target file with the rows of a SELECT on the statement's own file: in one statement
+// when the two are one file.
+long insertRows(Connection& connection, Connection& file, const std::string& insertInto,
+                const std::vector<std::string>& columns, const std::string& select,
+                const Parameters& parameters) {
+    if (&file == &connection) {
+        return runSql(connection, insertInto + " " + select, parameters);
+    }
+    return copyRows(connection, select, parameters, file,
+                    insertInto + " VALUES (" + placeholders(columns.size()) + ")");
 }
 
 // "INSERT ..." -> "INSERT OR IGNORE ...": rows that would break a unique key are skipped.
@@ -102,20 +135,19 @@ std::vector<std::string> insertSelectColumns(Connection& connection, const Table
     return columns;
 }
 
-long insertSelect(Connection& connection, std::string_view schema, const TranslatedStatement& statement,
+long insertSelect(Connection& connection, Connection& file, const TranslatedStatement& statement,
                   const Parameters& parameters, bool failOnError) {
-    const std::shared_ptr<const TableLayout> target =
-        layoutIn(connection, schema,
-                 storedTableName(connection, schema, statement.targetTable, runtime::err::NoSuchTable));
+    const std::shared_ptr<const TableLayout> target = file.keptDefinitions().layout(
+        storedTableName(file, "main", statement.targetTable, runtime::err::NoSuchTable));
     const std::vector<std::string> columns = insertSelectColumns(connection, *target, statement);
     const std::string list = columnList(columns);
     const std::string select = selectsEveryColumn(statement) && statement.insertColumns.empty()
                                    ? "SELECT " + list + " FROM (" + statement.selectSql + ")"
                                    : statement.selectSql;
-    return runSql(connection,
-                  std::string("INSERT ") + (failOnError ? "" : "OR IGNORE ") + "INTO " +
-                      qualifiedName(schema, target->name) + " (" + list + ") " + select,
-                  parameters);
+    return insertRows(connection, file,
+                      std::string("INSERT ") + (failOnError ? "" : "OR IGNORE ") + "INTO " +
+                          qualifiedName("main", target->name) + " (" + list + ")",
+                      columns, select, parameters);
 }
 
 // The new table takes the source's names, types, sizes and AutoNumber; defaults, empty-text rules and
@@ -141,41 +173,50 @@ TableLayout madeTableLayout(const TableLayout& source, const TranslatedStatement
     return made;
 }
 
-long makeTable(Connection& connection, std::string_view schema, const TranslatedStatement& statement,
+long makeTable(Connection& connection, Connection& file, const TranslatedStatement& statement,
                const Parameters& parameters) {
-    if (findTable(connection, schema, statement.targetTable)) {
+    if (findTable(file, "main", statement.targetTable)) {
         runtime::raise(runtime::err::TableExists);
     }
     const std::shared_ptr<const TableLayout> source = connection.keptDefinitions().layout(
         storedTableName(connection, "main", statement.sourceTable, runtime::err::NoSuchTable));
     const TableLayout made = madeTableLayout(*source, statement);
-    createTable(connection, schema, made);
+    createTable(file, "main", made);
     std::vector<std::string> names;
     std::ranges::transform(made.fields, std::back_inserter(names),
                            [](const FieldDef& f) { return f.Name(); });
     const std::string list = columnList(names);
-    return runSql(connection,
-                  "INSERT INTO " + qualifiedName(schema, made.name) + " (" + list + ") SELECT " + list +
-                      " FROM (" + statement.selectSql + ")",
-                  parameters);
+    return insertRows(connection, file, "INSERT INTO " + qualifiedName("main", made.name) + " (" + list + ")",
+                      names, "SELECT " + list + " FROM (" + statement.selectSql + ")", parameters);
 }
 
-long dropNamedTable(Connection& connection, std::string_view schema, const TranslatedStatement& statement) {
-    dropTable(connection, schema,
-              storedTableName(connection, schema, statement.targetTable, runtime::err::TableDoesNotExist));
+long dropNamedTable(Connection& file, const TranslatedStatement& statement) {
+    dropTable(file, "main",
+              storedTableName(file, "main", statement.targetTable, runtime::err::TableDoesNotExist));
     return 0;
 }
 
-// Runs a statement that builds on the catalogue, in this file or in the file after IN, as one unit.
+// Runs a statement that builds on the catalogue, in this file or in the file after IN, as one unit. A
+// statement on another file works through that file's own connection, outside the write grouping: what that
+// file had pending is committed first and the statement commits at once, so that the file holds it when the
+// statement returns. This file's pending writes play no part: another program may keep them out.
 template <class Work>
 long onTargetFile(Connection& connection, const TranslatedStatement& statement, Work work) {
     long affected = 0;
     if (statement.externalFile.empty()) {
-        asOneUnit(connection, [&] { affected = work("main"); });
-    } else {
-        AttachedFile attached(connection, statement.externalFile);
-        attached.run([&] { affected = work(kAttachedSchema); });
+        asOneUnit(connection, [&] { affected = work(connection); });
+        return affected;
     }
+    const std::shared_ptr<Connection> file =
+        Connection::findOrOpen(existingDatabasePath(statement.externalFile));
+    if (file->hasExplicitTransaction() ||
+        (file.get() != &connection && connection.hasExplicitTransaction())) {
+        runtime::raise(runtime::err::FileLocked,
+                       "A statement on another database file cannot run inside a transaction.");
+    }
+    file->commitPending();
+    file->asOneUnit([&] { affected = work(*file); });
+    file->commitPending();
     return affected;
 }
 
@@ -204,17 +245,16 @@ long executeStatement(Connection& connection, std::string_view sql, const Parame
         case StatementKind::Select:
             runtime::raise(runtime::err::CannotExecuteSelect);
         case StatementKind::InsertSelect:
-            return onTargetFile(connection, statement, [&](std::string_view schema) {
-                return insertSelect(connection, schema, statement, values, failOnError);
+            return onTargetFile(connection, statement, [&](Connection& file) {
+                return insertSelect(connection, file, statement, values, failOnError);
             });
         case StatementKind::MakeTable:
-            return onTargetFile(connection, statement, [&](std::string_view schema) {
-                return makeTable(connection, schema, statement, values);
+            return onTargetFile(connection, statement, [&](Connection& file) {
+                return makeTable(connection, file, statement, values);
             });
         case StatementKind::DropTable:
-            return onTargetFile(connection, statement, [&](std::string_view schema) {
-                return dropNamedTable(connection, schema, statement);
-            });
+            return onTargetFile(connection, statement,
+                                [&](Connection& file) { return dropNamedTable(file, statement); });
         default:
             return plainStatement(connection, statement, values, failOnError);
     }

@@ -84,7 +84,16 @@ void commitPendingWritesWithoutWaiting() {
 
 void writeThrough(Database& file, const std::function<void()>& work) {
     file.commitNow();
-    work();
+    try {
+        work();
+    } catch (const runtime::RuntimeError&) {
+        try {
+            file.commitNowOrUndo();
+        } catch (const runtime::RuntimeError&) {
+            // The work's own failure is the one reported; what could not be written was undone.
+        }
+        throw;
+    }
     file.commitNowOrUndo();
 }
 

@@ -113,7 +113,13 @@ void stopIfEnded() {
 void DoEvents() {
     waitingForUser();
     backend().doEvents();
+    detail::program().eventsLastRan = std::chrono::steady_clock::now();
     stopIfEnded();
+}
+
+bool EventsAreDue() {
+    const auto& lastRan = detail::program().eventsLastRan;
+    return !lastRan || std::chrono::steady_clock::now() - *lastRan >= backend().runEventsInterval();
 }
 
 void resetProgram() {

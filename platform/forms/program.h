@@ -1,5 +1,6 @@
 #pragma once
 // The program as a whole: ending it, letting waiting events run, and the one path every user action takes.
+#include <chrono>
 #include <functional>
 
 namespace forms {
@@ -16,6 +17,10 @@ bool ProgramHasEnded();
 
 // Runs the events waiting (paints, clicks, timer ticks) once, then returns.
 void DoEvents();
+// A long run lets the waiting events through now and then rather than at every step, so that what it must do
+// before each time (commit its writes) costs little: true when the backend's interval
+// (UiBackend::runEventsInterval) has passed since events last ran, and before they ever ran.
+bool EventsAreDue();
 
 // Runs one user action (a click, a key, a timer tick): the database writes it made are committed when it
 // returns and End() inside it ends here. The database files it opens stay connected until it returns. A

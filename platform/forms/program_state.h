@@ -1,6 +1,8 @@
 #pragma once
 // The window layer's program-wide state. Internal to platform/forms.
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -23,6 +25,8 @@ struct ProgramState {
     int mousePointer = 0;
     // The user knows that writes could not be committed and are still pending.
     bool toldWritesPending = false;
+    // When DoEvents last let the waiting events through.
+    std::optional<std::chrono::steady_clock::time_point> eventsLastRan;
 };
 
 ProgramState& program();

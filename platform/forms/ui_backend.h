@@ -2,6 +2,7 @@
 // The only way out to the screen. The window model holds every state and raises every event; a backend
 // mirrors the model (Qt for a person, the headless backend for tests) and brings the user's actions back in
 // through the controls' user* methods. Install one with setBackend before any window loads.
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -119,8 +120,8 @@ class UiBackend {
     virtual void userActionRefused(const std::string& what) = 0;
 
     // Writes the data file could not take are pending (another program holds it). While on, call
-    // tryPendingWritesAgain() (uncommitted_writes.h) every kPendingWritesRetryMs, also under modal windows and
-    // message boxes, so that the file is free again soon after the other program lets go.
+    // tryPendingWritesAgain() (uncommitted_writes.h) every kPendingWritesRetryMs, also under modal windows
+    // and message boxes, so that the file is free again soon after the other program lets go.
     virtual void retryPendingWrites(bool on) = 0;
 
     // --- global services ---
@@ -128,6 +129,9 @@ class UiBackend {
     virtual ScreenInfo screen() = 0;
     virtual void mousePointerChanged(int pointer) = 0;  // 0 default, 11 hourglass
     virtual void doEvents() = 0;                        // run the events waiting, once
+    // How long a run goes between letting the events through (EventsAreDue): often enough that the windows
+    // keep answering.
+    virtual std::chrono::milliseconds runEventsInterval() const { return std::chrono::milliseconds(100); }
     virtual void clipboardClear() = 0;
     virtual void clipboardSetText(const std::string& text) = 0;
     virtual std::string clipboardGetText() = 0;

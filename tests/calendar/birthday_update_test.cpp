@@ -1,11 +1,14 @@
 // The birthday update: the removal of earlier birthday lines, the lines written into this year's calendar,
-// repeated runs, February 29, and a run that fails as a whole.
+// repeated runs, February 29, and a run that fails as a whole, also at its commit.
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "calendar/birthday_update.h"
 #include "platform/db/database.h"
 #include "tests/calendar/calendar_fixture.h"
+#include "tests/support/plain_sqlite.h"
+#include "tests/support/refusing_disk.h"
 
 namespace calendartest {
 namespace {
@@ -125,6 +128,36 @@ TEST_F(BirthdayUpdate, AFailureLeavesTheCalendarAsItWas) {
     ui().expectBox("Error Encountered - 3078", "Error", forms::vbOK);
     month.UpdCal.userClick();
     EXPECT_EQ(entries(), std::vector<std::string>{"6/1/2025|Birthday: Old Line (9)|0"});
+}
+
+// The update is in the file before the month window shows it: when the disk refuses its commit, SQLite
+// undoes it whole, the failure is reported, and the reloaded window shows what the file holds.
+TEST_F(BirthdayUpdate, ACommitTheDiskRefusesIsReportedAndTheWindowShowsWhatTheFileHolds) {
+    addPerson("Scout - Personal", "Jo", "", "Lee", Variant(Date::fromYmd(2014, 3, 5)));
+    addEntry(Date::fromYmd(2025, 6, 1), "Birthday: Old Line (9)");
+    monthWindow();
+    db::commitPendingWrites();
+    testsupport::RefusingDisk disk;
+    disk.refuseTheCommitsJournalWrite(testsupport::RefusingDisk::Full);
+    runUpdate();
+    EXPECT_EQ(disk.refusals(), 1);
+    ASSERT_EQ(boxes().size(), 2U);
+    EXPECT_EQ(boxes().back(), "Error Encountered - 3026 / Error");
+    EXPECT_EQ(entries(), std::vector<std::string>{"6/1/2025|Birthday: Old Line (9)|0"});
+    const std::filesystem::path file = sandbox.file("QUILRY.MDB");
+    EXPECT_EQ(testsupport::plainRows(file, "SELECT entry FROM Calendar"),
+              std::vector<std::string>{"Birthday: Old Line (9)"});
+    EXPECT_EQ(testsupport::plainRows(file, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    quill::frmCalMonth& month = forms::Forms::Get<quill::frmCalMonth>();
+    EXPECT_EQ(month.DisplayBox.Text(), "");
+    EXPECT_EQ(month.CalMonth.DayStyleSet(today), "");
+
+    disk.work();
+    runUpdate();
+    EXPECT_EQ(boxes().size(), 3U) << boxes().back();
+    EXPECT_EQ(testsupport::plainRows(file, "SELECT entry FROM Calendar"),
+              std::vector<std::string>{"Birthday: Jo Lee (1)"});
+    EXPECT_EQ(forms::Forms::Get<quill::frmCalMonth>().DisplayBox.Text(), "Birthday: Jo Lee (1)");
 }
 
 }  // namespace

@@ -353,7 +353,7 @@ TEST_F(DatabaseFilesTest, PersonCopyByColumnNameNumbersTheRowInTheTargetFileBoth
         "insert into [Scout - Personal] IN '%' select distinctrow [Scout - Personal].[Troop], "
         "[Scout - Personal].[FirstName], [Scout - Personal].[LastName] from [Scout - Personal] WHERE ID=";
     db_.Execute(std::string(copy).replace(copy.find('%'), 1, "troop12.MDB") + std::to_string(jane));
-    const std::int64_t exported = db_.lastInsertedId();
+    const std::int64_t exported = transfer.lastInsertedId();  // numbered by the file's own connection
     db::Recordset there = transfer.OpenRecordset("Scout - Personal");
     there.MoveLast();
     EXPECT_EQ(there.Fields("ID").Value().toLong(), exported);

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
+#include "shell/frmBackupRestore.h"
 #include "shell/frmTroopNumber.h"
 #include "window_kit/settings_file.h"
 #include "tests/shell/shell_fixture.h"
@@ -25,6 +27,18 @@ class SettingsFile : public ShellTest {
         return quill::shared();
     }
 };
+
+std::vector<std::string> troopsIn(const std::filesystem::path& file) {
+    db::Database database = db::OpenDatabase(file.string());
+    db::Recordset troops = database.OpenRecordset("SELECT Name FROM Troops ORDER BY Name");
+    std::vector<std::string> names;
+    while (!troops.isEOF()) {
+        names.push_back(troops.Fields("Name").text());
+        troops.MoveNext();
+    }
+    database.Close();
+    return names;
+}
 
 struct OddLines {
     const char* what;
@@ -75,9 +89,9 @@ TEST_F(SettingsFile, OddLinesNeverStopTheReading) {
         {"inactive people included unless exactly No",
          {"InactivePrint=no"},
          [](const SharedState& s) { EXPECT_EQ(s.InactivePrint, "no"); }},
-        {"another folder taken unchanged",
+        {"another folder is not followed",
          {"ProgramPath=/srv/quillery"},
-         [](const SharedState& s) { EXPECT_EQ(s.ProgramPath, "/srv/quillery"); }},
+         [](const SharedState& s) { EXPECT_EQ(s.ProgramPath, runtime::currentFolder().string()); }},
     };
     for (const OddLines& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,7 +149,9 @@ TEST_F(SettingsFile, LineFeedsAloneReadLikeCarriageReturnLineFeed) {
 TEST_F(SettingsFile, WrittenFileReadsBackAndIsWrittenAgainByteForByte) {
     const std::string written =
         "[Configuration]\r\n"
-        "ProgramPath=/srv/quillery\r\n"
+        "ProgramPath=" +
+        runtime::currentFolder().string() +
+        "\r\n"
         "CurTroop=Troop 7\r\n"
         "SpareField=Ethnicity\r\n"
         "InactivePrint=Yes\r\n"
@@ -153,6 +169,48 @@ TEST_F(SettingsFile, WrittenFileReadsBackAndIsWrittenAgainByteForByte) {
     quill::WriteSettings();
 
     EXPECT_EQ(fileText("quilry.ini"), written);
+}
+
+// A folder copied from another installation still names that one in its settings file. Its records must still
+// be written to its own QUILRY.MDB after a file dialog has left the current folder elsewhere.
+TEST_F(SettingsFile, ACopiedFolderWorksOnItsOwnFilesNotOnTheFolderItsSettingsName) {
+    const std::filesystem::path ownFolder = runtime::currentFolder();
+    testsupport::TemporaryFolder original{"quill-original"};
+    std::filesystem::copy_file(sandbox.file("QUILRY.MDB"), original.file("QUILRY.MDB"));
+    const std::filesystem::path backupFile = original.file("spring.mdb");
+    std::filesystem::copy_file(sandbox.file("QUILRY.MDB"), backupFile);
+    {
+        db::Database backup = db::OpenDatabase(backupFile.string());
+        backup.Execute("INSERT INTO Troops (Name) VALUES ('Troop 99')");
+        backup.Close();
+        db::commitPendingWrites();
+    }
+    const std::vector<std::string> originalTroops = troopsIn(original.file("QUILRY.MDB"));
+    writeFile("quilry.ini",
+              {"[Configuration]", "ProgramPath=" + original.path().string(), "CurTroop=12", "Alarm=False"});
+
+    showTitleWindow().cmdStart.userClick();
+    EXPECT_EQ(quill::shared().ProgramPath, ownFolder.string());
+
+    // The backup is picked in the other folder, where the dialog leaves the current folder.
+    forms::Forms::Show("frmBackupRestore");
+    auto& window = forms::Forms::Get<quill::frmBackupRestore>();
+    ui().answerFileDialog(backupFile.string(), original.path());
+    window.cmdSelect.userClick();
+    EXPECT_EQ(runtime::currentFolder(), ownFolder);
+    ui().expectBox("This will replace your current database.  Select 'OK' to Confirm or 'Cancel' to Cancel",
+                   "Overwrite File", forms::vbOK);
+    window.cmdRestore.userClick();
+    ASSERT_EQ(window.Label4.Caption(), "Restore Complete");
+
+    const auto ownTroops = troopsIn(ownFolder / "QUILRY.MDB");
+    EXPECT_NE(std::find(ownTroops.begin(), ownTroops.end(), "Troop 99"), ownTroops.end());
+    EXPECT_EQ(troopsIn(original.file("QUILRY.MDB")), originalTroops);
+    EXPECT_FALSE(std::filesystem::exists(original.file("QUILRY.RDB")));
+
+    quill::WriteSettings();
+    EXPECT_EQ(runtime::readLines(sandbox.file("quilry.ini")).at(1), "ProgramPath=" + ownFolder.string());
+    EXPECT_FALSE(std::filesystem::exists(original.file("quilry.ini")));
 }
 
 TEST_F(SettingsFile, NumbersAreWrittenInTheirPrintForm) {

@@ -1,20 +1,26 @@
 // The main window's two upkeep commands: Compact Database (the copy QUILRY.CDB, then the purge of marked rows
-// and orphaned history rows) and Erase Unawarded Badge Marks; each all or nothing, with its failures reported
-// instead of its completion message.
+// and orphaned history rows) and Erase Unawarded Badge Marks; each all or nothing, in the file before its
+// completion message, with its failures reported instead of that message.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/db/database.h"
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 #include "shell/frmMainMenu.h"
 #include "shell/screen_metrics.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/plain_sqlite.h"
+#include "tests/support/refusing_disk.h"
 #include "window_kit/settings_file.h"
 #include "window_kit/shared_state.h"
-#include "tests/shell/shell_fixture.h"
 
 namespace {
 
@@ -231,19 +237,24 @@ TEST_F(UpkeepTest, AnotherUpkeepCommandCannotStartWhileOneRuns) {
 
 // --- Erase Unawarded Badge Marks ---
 
+// Five marks: three of one bridges row and one of each award table; a second row of each has none.
+void addUnawardedMarks(db::Database& database) {
+    database.Execute(
+        "INSERT INTO [Scout - Bridges] (ID, DateEarned1, Status1, Unawarded1, Unawarded3, Unawarded5) "
+        "VALUES (1, #3/15/2024#, 'Done', True, True, True)");
+    database.Execute("INSERT INTO [Scout - Bridges] (ID) VALUES (2)");
+    for (const std::string& table : kAwardTables) {
+        database.Execute(
+            "INSERT INTO [" + table +
+            "] (ID, Name, DateEarned, Status, Unawarded) VALUES (1, 'A', #3/15/2024#, 'Done', True)");
+        database.Execute("INSERT INTO [" + table + "] (ID, Name, Unawarded) VALUES (2, 'B', False)");
+    }
+}
+
 class EraseMarksTest : public UpkeepTest {
   protected:
     EraseMarksTest() {
-        database.Execute(
-            "INSERT INTO [Scout - Bridges] (ID, DateEarned1, Status1, Unawarded1, Unawarded3, Unawarded5) "
-            "VALUES (1, #3/15/2024#, 'Done', True, True, True)");
-        database.Execute("INSERT INTO [Scout - Bridges] (ID) VALUES (2)");
-        for (const std::string& table : kAwardTables) {
-            database.Execute(
-                "INSERT INTO [" + table +
-                "] (ID, Name, DateEarned, Status, Unawarded) VALUES (1, 'A', #3/15/2024#, 'Done', True)");
-            database.Execute("INSERT INTO [" + table + "] (ID, Name, Unawarded) VALUES (2, 'B', False)");
-        }
+        addUnawardedMarks(database);
         commit();
     }
 
@@ -295,5 +306,165 @@ TEST_F(EraseMarksTest, AFailureClearsNoMarkAndIsReportedInsteadOfTheCompletion) 
     EXPECT_EQ(count("Scout - TryIts", "Unawarded=True"), 1);
     EXPECT_FALSE(main().Label1.Visible());
 }
+
+// --- a disk that refuses a write of the command ---
+
+// Rows counted alike through the program and through SQLite's own SQL on the file.
+struct CountedRows {
+    std::string table;
+    std::string where;
+};
+
+// A scout marked for deletion, with a dues row.
+void addMarkedScout(db::Database& database) {
+    database.Execute(
+        "INSERT INTO [Scout - Personal] (FirstName, LastName, Troop, Marked) VALUES ('Ann', 'Lee', "
+        "'512', True)");
+    database.Execute("INSERT INTO [Scout - Dues] (ID) VALUES (?)",
+                     Variants{static_cast<long>(database.lastInsertedId())});
+}
+
+struct RefusedWriteCase {
+    std::string command;
+    void (*addWork)(db::Database&);
+    forms::MenuItem quill::frmMainMenu::*item;
+    const char* question;
+    const char* questionTitle;
+    int go;
+    const char* done;
+    const char* doneTitle;
+    std::vector<CountedRows> takenAway;  // what a complete run leaves none of
+    long before;
+    bool copiesFirst;  // a copy of the file is written before the work
+};
+
+void PrintTo(const RefusedWriteCase& c, std::ostream* out) {
+    *out << c.command;
+}
+
+std::string bridgeMarks() {
+    return "Unawarded1<>0 OR Unawarded2<>0 OR Unawarded3<>0 OR Unawarded4<>0 OR Unawarded5<>0";
+}
+
+const RefusedWriteCase kRefusedWriteCases[] = {
+    {"Compact",
+     addMarkedScout,
+     &quill::frmMainMenu::Compact,
+     kCompactQuestion,
+     "Compact Confirmation",
+     forms::vbOK,
+     kCompactDone,
+     "Compact Complete",
+     {{"Scout - Personal", "Marked<>0"}, {"Scout - Dues", ""}},
+     2,
+     true},
+    {"EraseMarks",
+     addUnawardedMarks,
+     &quill::frmMainMenu::EraseUnawarded,
+     "Are You Sure?",
+     "Erase Unawarded Badge Marks",
+     forms::vbYes,
+     kEraseDone,
+     "Erase Complete",
+     {{"Scout - Bridges", bridgeMarks()},
+      {"Scout - TryIts", "Unawarded<>0"},
+      {"Scout - Badges", "Unawarded<>0"},
+      {"Scout - Patches", "Unawarded<>0"},
+      {"Scout - OtherAwards", "Unawarded<>0"}},
+     5,
+     false},
+};
+
+class RefusedWriteTest : public UpkeepTest, public ::testing::WithParamInterface<RefusedWriteCase> {
+  protected:
+    RefusedWriteTest() {
+        GetParam().addWork(database);
+        commit();
+    }
+
+    // The boxes the command showed after its question, with the n-th write from now refused.
+    std::vector<std::string> runRefusingWrite(int n) {
+        const RefusedWriteCase& c = GetParam();
+        const auto shown = static_cast<std::ptrdiff_t>(ui().boxes().size());
+        disk.refuseWrite(n, testsupport::RefusingDisk::Full);
+        ui().expectBox(c.question, c.questionTitle, c.go);
+        (main().*c.item).userClick();
+        disk.work();
+        const std::vector<std::string> texts = ui().boxTexts();
+        return {texts.begin() + shown + 1, texts.end()};
+    }
+    // The first write of the work. The writes of a copy made first are passed over: refused, they fail the
+    // copy before the work starts, and they are many times the work's. They are as many as a copy of the file
+    // takes.
+    int firstWriteOfTheWork() {
+        if (!GetParam().copiesFirst) {
+            return 1;
+        }
+        for (int n = 1;; ++n) {
+            disk.refuseWrite(n, testsupport::RefusingDisk::Full);
+            try {
+                db::CompactDatabase("QUILRY.MDB", "PROBE.MDB");
+                disk.work();
+                std::filesystem::remove(sandbox.file("PROBE.MDB"));
+                return n;
+            } catch (const runtime::RuntimeError&) {
+                disk.work();
+            }
+        }
+    }
+    long countedByTheProgram() {
+        long n = 0;
+        for (const CountedRows& rows : GetParam().takenAway) {
+            n += count(rows.table, rows.where);
+        }
+        return n;
+    }
+    long countedInTheFile() {
+        long n = 0;
+        for (const CountedRows& rows : GetParam().takenAway) {
+            const std::string sql = "SELECT count(*) FROM [" + rows.table + "]" +
+                                    (rows.where.empty() ? "" : " WHERE " + rows.where);
+            n += std::stol(testsupport::plainRows(sandbox.file("QUILRY.MDB"), sql).at(0));
+        }
+        return n;
+    }
+    std::vector<std::string> integrity() {
+        return testsupport::plainRows(sandbox.file("QUILRY.MDB"), "PRAGMA integrity_check");
+    }
+
+    testsupport::RefusingDisk disk;
+};
+
+// The command says it is complete only once the file holds its work. Each write of its work is refused in
+// turn, those of the commit included: SQLite undoes the work, the failure is reported as the command's other
+// failures are, and the file is sound and holds what it held. The run whose writes all go through reaches the
+// file.
+TEST_P(RefusedWriteTest, WhicheverWriteTheDiskRefusesTheWindowSaysWhatTheFileHolds) {
+    const RefusedWriteCase& c = GetParam();
+    int refusedRuns = 0;
+    for (int n = firstWriteOfTheWork();; ++n) {
+        SCOPED_TRACE("write " + std::to_string(n) + " refused");
+        const int refusals = disk.refusals();
+        const std::vector<std::string> boxes = runRefusingWrite(n);
+        if (disk.refusals() == refusals) {
+            EXPECT_EQ(boxes, std::vector<std::string>{std::string(c.done) + " / " + c.doneTitle});
+            break;
+        }
+        ++refusedRuns;
+        EXPECT_EQ(boxes, std::vector<std::string>{"Error Encountered - 3026 / Error"});
+        ASSERT_EQ(countedInTheFile(), c.before);
+        EXPECT_EQ(countedByTheProgram(), c.before);
+        EXPECT_EQ(integrity(), std::vector<std::string>{"ok"});
+        EXPECT_TRUE(main().Image1.Visible());
+    }
+    EXPECT_GT(refusedRuns, 0);
+    EXPECT_EQ(countedInTheFile(), 0);
+    EXPECT_EQ(countedByTheProgram(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(UpkeepCommands, RefusedWriteTest, ::testing::ValuesIn(kRefusedWriteCases),
+                         [](const ::testing::TestParamInfo<RefusedWriteCase>& run) {
+                             return run.param.command;
+                         });
 
 }  // namespace

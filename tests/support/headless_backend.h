@@ -57,6 +57,8 @@ class HeadlessBackend : public forms::UiBackend, public report::PreviewSink {
     // The action runs at the next DoEvents (once).
     void atNextDoEvents(std::function<void()> action);
     int doEventsCount() const { return doEventsCount_; }
+    // A run lets events through at every step unless told otherwise (as the program does, for timings).
+    void setRunEventsInterval(std::chrono::milliseconds interval) { runEventsInterval_ = interval; }
 
     // --- screen, printing, clipboard ---
     void setScreen(int widthPx, int heightPx, int twipsPerPixel = 15);
@@ -91,6 +93,7 @@ class HeadlessBackend : public forms::UiBackend, public report::PreviewSink {
     forms::ScreenInfo screen() override { return screen_; }
     void mousePointerChanged(int pointer) override { mousePointer_ = pointer; }
     void doEvents() override;
+    std::chrono::milliseconds runEventsInterval() const override { return runEventsInterval_; }
     void retryPendingWrites(bool on) override;
     bool retryingPendingWrites() const { return retryDue_.has_value(); }
     void clipboardClear() override { clipboard_.clear(); }
@@ -126,6 +129,7 @@ class HeadlessBackend : public forms::UiBackend, public report::PreviewSink {
     std::optional<long long> retryDue_;  // when pending writes are next tried again
     std::vector<std::function<void()>> doEventsActions_;
     int doEventsCount_ = 0;
+    std::chrono::milliseconds runEventsInterval_{0};
     forms::ScreenInfo screen_;
     std::optional<int> printFailure_;
     std::string clipboard_;

@@ -224,9 +224,10 @@ TEST_F(ExportWindow, TheFileDialogRefusesProgramDatabasesInAnyLetterCaseAndRetur
 }
 
 // Another program that reads the new file while the run writes it, and goes on reading past the wait, keeps
-// the run's writes out: the window reports it as its own failure, never says "Export Completed", and the file
-// holds none of what it could not write, also once the other program lets go.
-TEST_F(ExportWindow, AnExportThatCannotBeWrittenSaysSoAndTheFileHoldsNoneOfIt) {
+// the run's writes out: the window reports it as its own failure and never says "Export Completed". The file
+// holds the people written before the other program came, and none of what the run could not write, also
+// once the other program lets go.
+TEST_F(ExportWindow, AnExportThatCannotBeWrittenSaysSoAndTheFileHoldsOnlyWhatWasWritten) {
     addScout("Jane", "Smith");
     addScout("Kim", "Lee");
     addScout("Amy", "Fox");
@@ -240,7 +241,7 @@ TEST_F(ExportWindow, AnExportThatCannotBeWrittenSaysSoAndTheFileHoldsNoneOfIt) {
     EXPECT_EQ(window.Label4.Caption(), "Export Error");
     reader->letGo();
     window.cmdDeselectAll.userClick();  // the program waits again with the file free
-    EXPECT_TRUE(namesInFile().empty());
+    EXPECT_EQ(namesInFile(), (std::vector<std::string>{"1|Amy", "2|Kim"}));
     EXPECT_EQ(boxes(), std::vector<std::string>{"Error Encountered - 3051 / Error"});
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -126,18 +127,23 @@ class TransferTest : public ::testing::Test {
         window.cmdImport.userClick();
         return window;
     }
+    // The action runs at the run's first wait (DoEvents) where the label reads the caption.
+    void atDoEventsWhenLabelReads(const forms::Label& label, const std::string& caption,
+                                  std::function<void()> action) {
+        ui().atNextDoEvents([this, &label, caption, action] {
+            if (label.Caption() == caption) {
+                action();
+            } else {
+                atDoEventsWhenLabelReads(label, caption, action);
+            }
+        });
+    }
     // Another program starts reading the file (and goes on) at the run's first wait where the label reads the
     // caption.
     void readWhenLabelReads(std::optional<testsupport::AnotherProgramReading>& reader,
                             const std::filesystem::path& file, const forms::Label& label,
                             const std::string& caption) {
-        ui().atNextDoEvents([this, &reader, file, &label, caption] {
-            if (label.Caption() == caption) {
-                reader.emplace(file);
-            } else {
-                readWhenLabelReads(reader, file, label, caption);
-            }
-        });
+        atDoEventsWhenLabelReads(label, caption, [&reader, file] { reader.emplace(file); });
     }
     // The message boxes shown so far as "prompt / title".
     std::vector<std::string> boxes() { return sandbox.ui().boxTexts(); }

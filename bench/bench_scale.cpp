@@ -37,11 +37,11 @@
 #include "reports/frmReports.h"
 #include "reports/page_choice_window.h"
 #include "schema/delivered_database.h"
-#include "window_kit/list_entry.h"
-#include "window_kit/shared_state.h"
 #include "tests/support/sandbox.h"
 #include "transfer/frmExport.h"
 #include "transfer/frmImport.h"
+#include "window_kit/list_entry.h"
+#include "window_kit/shared_state.h"
 
 namespace {
 
@@ -80,6 +80,8 @@ class World {
             makeFolder(folder(size), scouts);
         }
         report::setPreviewSink(&previews_);
+        sandbox_.ui().setRunEventsInterval(
+            forms::kRunEventsInterval);  // runs let events through as in the program
         quill::shared().CurrentTroop = bench::kScaleTroop;
         quill::shared().InactivePrint = "Yes";
         use(FileSize::Full);

@@ -140,6 +140,10 @@ void frmFinEntry::dcfinanceentry_Reposition() {
     steps.step([this, &position] { position = dcFinanceEntry.Recordset().AbsolutePosition(); });
     dcFinanceEntry.SetCaption("Navigator      Record: " + std::to_string(position + 1));
     record_.ShowTitle();
+    // The display follows the row shown, also when no row is left to show.
+    if (!InEditMode()) {
+        ShowAmountOfRow();
+    }
 }
 
 // Edit mode shows the amount box of the row's side in the place of the currency display; browse mode the

@@ -89,6 +89,10 @@ struct ClientInset {
     double menuBar = 300;  // added to vertical when the window has a menu bar
 };
 
+// Often enough that the windows keep answering while a run goes on, seldom enough that what a run does
+// before each time (a commit) costs little.
+inline constexpr std::chrono::milliseconds kRunEventsInterval{100};
+
 class UiBackend {
   public:
     virtual ~UiBackend() = default;
@@ -129,9 +133,8 @@ class UiBackend {
     virtual ScreenInfo screen() = 0;
     virtual void mousePointerChanged(int pointer) = 0;  // 0 default, 11 hourglass
     virtual void doEvents() = 0;                        // run the events waiting, once
-    // How long a run goes between letting the events through (EventsAreDue): often enough that the windows
-    // keep answering.
-    virtual std::chrono::milliseconds runEventsInterval() const { return std::chrono::milliseconds(100); }
+    // How long a run goes between letting the events through (EventsAreDue).
+    virtual std::chrono::milliseconds runEventsInterval() const { return kRunEventsInterval; }
     virtual void clipboardClear() = 0;
     virtual void clipboardSetText(const std::string& text) = 0;
     virtual std::string clipboardGetText() = 0;

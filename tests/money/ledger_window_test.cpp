@@ -12,11 +12,21 @@
 #include "shell/frmSelectAccount.h"
 #include "tests/money/money_fixture.h"
 #include "tests/support/plain_sqlite.h"
+#include "tests/support/refusing_disk.h"
 
 namespace moneytest {
 namespace {
 
 using Ledger = MoneyTest;
+
+// A deposit added and saved as a person types it.
+void addDeposit(quill::frmFinEntry& w, const std::string& amount) {
+    w.cmdAdd.userClick();
+    w.finDate.userType("03/15/2026");
+    w.finDepWith.userPick("Deposit");
+    w.finAmountD.userType(amount);
+    w.cmdSave.userClick();
+}
 
 TEST_F(Ledger, AddsADepositAndAWithdrawalEachIntoItsOwnColumn) {
     addCategory("Camp");
@@ -69,17 +79,10 @@ TEST_F(Ledger, ASaveThatCannotBeWrittenYetIsToldAndNeverDroppedWithoutAWord) {
         "Your last changes could not be written to the data file (Error 3051): another program may be using "
         "the file.\r\rThey are not saved yet. Quillery keeps them and writes them as soon as it can.";
     quill::frmFinEntry& w = openLedger();
-    const auto addDeposit = [&](const std::string& amount) {
-        w.cmdAdd.userClick();
-        w.finDate.userType("03/15/2026");
-        w.finDepWith.userPick("Deposit");
-        w.finAmountD.userType(amount);
-        w.cmdSave.userClick();
-    };
 
     std::optional<testsupport::AnotherProgramReading> reader(file);
     sandbox.ui().expectBox(notWritten, "Quillery", forms::vbOK);
-    addDeposit("12.5");
+    addDeposit(w, "12.5");
     EXPECT_FALSE(w.InEditMode());
     EXPECT_EQ(w.Amount.Text(), "$12.50");
     reader->letGo();
@@ -90,7 +93,7 @@ TEST_F(Ledger, ASaveThatCannotBeWrittenYetIsToldAndNeverDroppedWithoutAWord) {
 
     reader.emplace(file);
     sandbox.ui().expectBox(notWritten, "Quillery", forms::vbOK);
-    addDeposit("3");
+    addDeposit(w, "3");
     std::string asked;
     sandbox.ui().answerBoxWith([&](const forms::MessageBoxRequest& box) {
         asked = box.prompt;
@@ -104,6 +107,46 @@ TEST_F(Ledger, ASaveThatCannotBeWrittenYetIsToldAndNeverDroppedWithoutAWord) {
               "are then lost.");
     EXPECT_EQ(testsupport::committedRowCount(file, "Finance-Records"), 2);
     EXPECT_EQ(sandbox.ui().pendingBoxAnswers(), 0);
+}
+
+// A disk that refuses a Save's commit (full, or failing): SQLite undoes the Save itself. The user is told
+// plainly that it is lost and what to do, the ledger shows again what the file holds, and once the disk works
+// a later Save reaches the file, which is sound.
+TEST_F(Ledger, ASaveTheDiskRefusesIsToldLostAndTheLedgerShowsWhatTheFileHolds) {
+    using testsupport::RefusingDisk;
+    const struct {
+        RefusingDisk::Refusal refusal;
+        std::string told;
+    } cases[] = {
+        {RefusingDisk::Full,
+         "Your last changes could not be written to the data file (Error 3026): the disk is full.\r\rThey "
+         "are "
+         "lost: they are not in the file and Quillery cannot write them later. Make room on the disk, then "
+         "enter them again."},
+        {RefusingDisk::IoError,
+         "Your last changes could not be written to the data file (Error 3043): the disk reported an "
+         "error.\r\rThey are lost: they are not in the file and Quillery cannot write them later. Check the "
+         "disk, then enter them again."},
+    };
+    const std::filesystem::path file = sandbox.file("QUILRY.MDB");
+    quill::frmFinEntry& w = openLedger();
+    RefusingDisk disk;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        disk.refuseTheCommitsJournalWrite(c.refusal);
+        sandbox.ui().expectBox(c.told, "Quillery", forms::vbOK);
+        addDeposit(w, "12.5");
+        EXPECT_FALSE(w.InEditMode());
+        EXPECT_EQ(w.Amount.Text(), "");
+        EXPECT_EQ(w.dcFinanceEntry.Caption(), "Navigator      Record: 0");
+        EXPECT_EQ(testsupport::committedRowCount(file, "Finance-Records"), 0);
+    }
+    addDeposit(w, "3");
+    EXPECT_EQ(w.Amount.Text(), "$3.00");
+    EXPECT_EQ(testsupport::committedRowCount(file, "Finance-Records"), 1);
+    EXPECT_EQ(testsupport::plainRows(file, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(sandbox.ui().pendingBoxAnswers(), 0);
+    EXPECT_EQ(disk.refusals(), 2);
 }
 
 TEST_F(Ledger, LeavingTheDirectionBoxCompletesTheWordAndShowsItsAmountBox) {

@@ -10,6 +10,7 @@
 
 #include "tests/query/global_update_fixture.h"
 #include "tests/support/plain_sqlite.h"
+#include "tests/support/refusing_disk.h"
 
 namespace updatetest {
 namespace {
@@ -448,6 +449,41 @@ TEST_F(GlobalUpdateRun, AnUpdateThatCannotBeWrittenIsReportedAndNeverArrivesLate
     w.cmdDeselectAll.userClick();  // the program waits again with the file free
     EXPECT_EQ(rowsOf("SELECT Marked FROM [Scout - Personal] WHERE ID IN ({ann}, {eve})"),
               (Strings{"0", "0"}));
+    EXPECT_EQ(ui().pendingBoxAnswers(), 0);
+}
+
+// A disk that refuses the update's writes, at a statement or at the commit: SQLite undoes them. The window
+// reports the failure with the number that names it instead of "Update Completed", nobody is changed, the
+// file is sound, and once the disk works the same update is written.
+TEST_F(GlobalUpdateRun, AnUpdateTheDiskRefusesIsReportedAndOnceItWorksTheUpdateIsWritten) {
+    using testsupport::RefusingDisk;
+    auto& w = openWindow(quill::GlobalUpdateKind::Scouts);
+    prepare(w, "Delete Record", {}, {ann, eve});
+    RefusingDisk disk;
+    const struct {
+        std::function<void()> refuse;
+        int number;
+    } cases[] = {{[&] { disk.refuseTheCommitsJournalWrite(RefusingDisk::Full); }, runtime::err::DiskFull},
+                 {[&] { disk.refuseEveryWrite(RefusingDisk::IoError); }, runtime::err::DiskError}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        c.refuse();
+        ui().expectBox("Are you sure you wish to perform the global update?", "Confirmation", forms::vbYes);
+        ui().expectBox("Error Encountered - " + std::to_string(c.number), "Error", forms::vbOK);
+        w.cmdStart.userClick();
+        disk.work();
+        EXPECT_FALSE(w.Label4.Visible());
+        EXPECT_EQ(rowsOf("SELECT Marked FROM [Scout - Personal] WHERE ID IN ({ann}, {eve})"),
+                  (Strings{"0", "0"}));
+        EXPECT_EQ(
+            testsupport::plainRows(std::filesystem::current_path() / "QUILRY.MDB", "PRAGMA integrity_check"),
+            Strings{"ok"});
+    }
+    ui().expectBox("Are you sure you wish to perform the global update?", "Confirmation", forms::vbYes);
+    w.cmdStart.userClick();
+    EXPECT_EQ(w.Label4.Caption(), "Update Completed");
+    EXPECT_EQ(rowsOf("SELECT Marked FROM [Scout - Personal] WHERE ID IN ({ann}, {eve})"),
+              (Strings{"-1", "-1"}));
     EXPECT_EQ(ui().pendingBoxAnswers(), 0);
 }
 

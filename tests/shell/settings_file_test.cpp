@@ -9,6 +9,7 @@
 #include "shell/frmTroopNumber.h"
 #include "window_kit/settings_file.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/stored_rows.h"
 
 namespace {
 
@@ -29,15 +30,7 @@ class SettingsFile : public ShellTest {
 };
 
 std::vector<std::string> troopsIn(const std::filesystem::path& file) {
-    db::Database database = db::OpenDatabase(file.string());
-    db::Recordset troops = database.OpenRecordset("SELECT Name FROM Troops ORDER BY Name");
-    std::vector<std::string> names;
-    while (!troops.isEOF()) {
-        names.push_back(troops.Fields("Name").text());
-        troops.MoveNext();
-    }
-    database.Close();
-    return names;
+    return testsupport::rowsIn(file, "SELECT Name FROM Troops ORDER BY Name", {});
 }
 
 struct OddLines {

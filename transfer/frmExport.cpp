@@ -248,7 +248,7 @@ void frmExport::copySelected(runtime::CarryOn& steps) {
         exportPeople(lstScoutNames, PersonKind::Scout, source, target, *writes, steps);
         exportPeople(lstAdultNames, PersonKind::Adult, source, target, *writes, steps);
         steps.step([&] { writes->commit(); });
-        // The export is complete only when the file holds every batch; the error box says why it does not.
+        // The export is complete only when the file holds everything it wrote; the error box says why not.
         Label4.SetCaption(writes->allWritten() ? "Export Completed" : "Export Error");
     }
     writes.reset();

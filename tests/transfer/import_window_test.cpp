@@ -303,13 +303,13 @@ TEST_F(ImportWindow, TheDosSwitchHidesTheListsWithTheirEntriesAndShowsTheNotice)
     EXPECT_FALSE(window.Label6.Visible());
 }
 
-// The import commits at the end of each batch of people it reads together. Another program that reads
-// QUILRY.MDB while the second batch is written, and goes on past the wait, fails the import with the
-// number: the first batch's people are in the file, the second batch's are not, and they do not arrive once
-// the other program lets go.
-TEST_F(ImportWindow, AWriteThatFailsLosesOnlyTheBatchBeingWrittenAndTheImportSaysSo) {
+// The import commits what it wrote each time it lets events through (here at every person). Another program
+// that starts reading QUILRY.MDB past the first batch of people read together, and goes on past the wait,
+// fails the import with the number: the people written before it came are in the file, the one written
+// after is not, and she does not arrive once the other program lets go.
+TEST_F(ImportWindow, AWriteThatFailsLosesOnlyWhatWasNotWrittenYetAndTheImportSaysSo) {
     constexpr int kScouts = 260;
-    constexpr int kPeoplePerBatch = 250;
+    constexpr int kWrittenBefore = 250;
     for (int n = 1; n <= kScouts; ++n) {
         addScout("Girl" + std::to_string(n), "Smith");
     }
@@ -320,7 +320,7 @@ TEST_F(ImportWindow, AWriteThatFailsLosesOnlyTheBatchBeingWrittenAndTheImportSay
     window.cmdSelectAll.userClick();
     std::optional<testsupport::AnotherProgramReading> reader;
     readWhenLabelReads(reader, secondDatabase(), window.Label4,
-                       "Importing Scouts (" + std::to_string(kPeoplePerBatch + 1) + " of 260)");
+                       "Importing Scouts (" + std::to_string(kWrittenBefore + 1) + " of 260)");
     ui().answerBox(forms::vbYes);
     ui().answerBox(forms::vbNo);
     ui().expectBox("Import Error - 3051\rImport Halted.  You may want to check your records for errors.",
@@ -330,7 +330,7 @@ TEST_F(ImportWindow, AWriteThatFailsLosesOnlyTheBatchBeingWrittenAndTheImportSay
     reader->letGo();
     window.cmdDeselectAll.userClick();  // the program waits again with the file free
     EXPECT_EQ(rows(secondDatabase(), "SELECT COUNT(*) FROM [Scout - Personal]"),
-              std::vector<std::string>{std::to_string(kPeoplePerBatch)});
+              std::vector<std::string>{std::to_string(kWrittenBefore)});
     EXPECT_EQ(ui().pendingBoxAnswers(), 0);
 }
 

@@ -115,7 +115,7 @@ bool Connection::isStillTheFileAtItsPath() const {
 std::shared_ptr<Connection> Connection::open(const std::filesystem::path& file) {
     sqlite3* handle = openHandle(file, SQLITE_OPEN_READWRITE);
     std::shared_ptr<Connection> connection(new Connection(handle, file));
-    if (!hasMetadata(*connection, "main")) {
+    if (!hasMetadata(*connection)) {
         runtime::raise(runtime::err::UnrecognisedFormat);
     }
     remember(connection);
@@ -125,7 +125,7 @@ std::shared_ptr<Connection> Connection::open(const std::filesystem::path& file) 
 std::shared_ptr<Connection> Connection::create(const std::filesystem::path& file) {
     sqlite3* handle = openHandle(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     std::shared_ptr<Connection> connection(new Connection(handle, file));
-    createMetadata(*connection, "main");
+    createMetadata(*connection);
     connection->identity_ = identityOf(file);  // the file surely exists once something was written to it
     remember(connection);
     return connection;

@@ -176,9 +176,4 @@ class ReadTogether {
     bool began_;
 };
 
-// Runs a piece of work as one unit on a connection (Connection::asOneUnit).
-inline void asOneUnit(Connection& connection, const std::function<void()>& work) {
-    connection.asOneUnit(work);
-}
-
 }  // namespace db::detail

@@ -80,7 +80,7 @@ std::int64_t Database::lastInsertedId() const {
 
 TableDefCollection Database::TableDefs() const {
     DatabaseState& s = state();
-    return TableDefCollection(s.connection, detail::tableNames(s.use(), "main"));
+    return TableDefCollection(s.connection, detail::tableNames(s.use()));
 }
 
 void Database::BeginTrans() {

@@ -21,12 +21,16 @@ namespace {
 
 using Parameters = std::vector<runtime::Variant>;
 
+void bindAll(Statement& statement, const Parameters& parameters) {
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        bindStored(statement, static_cast<int>(i + 1), parameters[i]);
+    }
+}
+
 long runSql(Connection& connection, const std::string& sql, const Parameters& parameters) {
     connection.beginWrite();
     StatementLease statement = connection.cached(sql);
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        bindStored(*statement, static_cast<int>(i + 1), parameters[i]);
-    }
+    bindAll(*statement, parameters);
     statement->run();
     return sqlite3_changes(connection.handle());
 }
@@ -38,9 +42,7 @@ long copyRows(Connection& from, const std::string& select, const Parameters& par
               const std::string& insert) {
     to.beginWrite();
     StatementLease read = from.cached(select);
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        bindStored(*read, static_cast<int>(i + 1), parameters[i]);
-    }
+    bindAll(*read, parameters);
     StatementLease write = to.cached(insert);
     long changed = 0;
     while (read->step()) {
@@ -99,9 +101,8 @@ std::string columnList(const std::vector<std::string>& names) {
     return list;
 }
 
-std::string storedTableName(Connection& connection, std::string_view schema, const std::string& name,
-                            int missing) {
-    auto stored = findTable(connection, schema, name);
+std::string storedTableName(Connection& connection, const std::string& name, int missing) {
+    auto stored = findTable(connection, name);
     if (!stored) {
         runtime::raise(missing);
     }
@@ -123,7 +124,7 @@ std::vector<std::string> insertSelectColumns(Connection& connection, const Table
     std::vector<std::string> columns;
     if (selectsEveryColumn(statement)) {
         const std::shared_ptr<const TableLayout> source = connection.keptDefinitions().layout(
-            storedTableName(connection, "main", statement.sourceTable, runtime::err::NoSuchTable));
+            storedTableName(connection, statement.sourceTable, runtime::err::NoSuchTable));
         for (const FieldDef& field : target.fields) {
             if (source->field(field.Name()) != nullptr) {
                 columns.push_back(field.Name());
@@ -138,7 +139,7 @@ std::vector<std::string> insertSelectColumns(Connection& connection, const Table
 long insertSelect(Connection& connection, Connection& file, const TranslatedStatement& statement,
                   const Parameters& parameters, bool failOnError) {
     const std::shared_ptr<const TableLayout> target = file.keptDefinitions().layout(
-        storedTableName(file, "main", statement.targetTable, runtime::err::NoSuchTable));
+        storedTableName(file, statement.targetTable, runtime::err::NoSuchTable));
     const std::vector<std::string> columns = insertSelectColumns(connection, *target, statement);
     const std::string list = columnList(columns);
     const std::string select = selectsEveryColumn(statement) && statement.insertColumns.empty()
@@ -175,13 +176,13 @@ TableLayout madeTableLayout(const TableLayout& source, const TranslatedStatement
 
 long makeTable(Connection& connection, Connection& file, const TranslatedStatement& statement,
                const Parameters& parameters) {
-    if (findTable(file, "main", statement.targetTable)) {
+    if (findTable(file, statement.targetTable)) {
         runtime::raise(runtime::err::TableExists);
     }
     const std::shared_ptr<const TableLayout> source = connection.keptDefinitions().layout(
-        storedTableName(connection, "main", statement.sourceTable, runtime::err::NoSuchTable));
+        storedTableName(connection, statement.sourceTable, runtime::err::NoSuchTable));
     const TableLayout made = madeTableLayout(*source, statement);
-    createTable(file, "main", made);
+    createTable(file, made);
     std::vector<std::string> names;
     std::ranges::transform(made.fields, std::back_inserter(names),
                            [](const FieldDef& f) { return f.Name(); });
@@ -191,8 +192,7 @@ long makeTable(Connection& connection, Connection& file, const TranslatedStateme
 }
 
 long dropNamedTable(Connection& file, const TranslatedStatement& statement) {
-    dropTable(file, "main",
-              storedTableName(file, "main", statement.targetTable, runtime::err::TableDoesNotExist));
+    dropTable(file, storedTableName(file, statement.targetTable, runtime::err::TableDoesNotExist));
     return 0;
 }
 
@@ -204,7 +204,7 @@ template <class Work>
 long onTargetFile(Connection& connection, const TranslatedStatement& statement, Work work) {
     long affected = 0;
     if (statement.externalFile.empty()) {
-        asOneUnit(connection, [&] { affected = work(connection); });
+        connection.asOneUnit([&] { affected = work(connection); });
         return affected;
     }
     const std::shared_ptr<Connection> file =
@@ -229,7 +229,7 @@ long plainStatement(Connection& connection, const TranslatedStatement& statement
         return runSql(connection, skippingKeyViolations(statement.sqlite), parameters);
     }
     long affected = 0;
-    asOneUnit(connection, [&] { affected = runSql(connection, statement.sqlite, parameters); });
+    connection.asOneUnit([&] { affected = runSql(connection, statement.sqlite, parameters); });
     return affected;
 }
 

@@ -17,7 +17,7 @@ KeptDefinitions::KeptDefinitions(Connection& connection)
 std::shared_ptr<const TableLayout> KeptDefinitions::layout(const std::string& table) {
     std::shared_ptr<const TableLayout> kept = layouts_.find(table);
     if (kept == nullptr) {
-        kept = std::make_shared<const TableLayout>(readLayout(connection_, "main", table));
+        kept = std::make_shared<const TableLayout>(readLayout(connection_, table));
         layouts_.store(table, kept);
     }
     return kept;

@@ -13,14 +13,14 @@ namespace {
 constexpr std::string_view kFieldsTable = "quill_fields";
 constexpr std::string_view kIndexesTable = "quill_indexes";
 
-std::string fieldsTable(std::string_view schema) {
-    return qualifiedName(schema, kFieldsTable);
+std::string fieldsTable() {
+    return qualifiedName("main", kFieldsTable);
 }
-std::string indexesTable(std::string_view schema) {
-    return qualifiedName(schema, kIndexesTable);
+std::string indexesTable() {
+    return qualifiedName("main", kIndexesTable);
 }
-std::string schemaTable(std::string_view schema) {
-    return qualifiedName(schema, "sqlite_schema");
+std::string schemaTable() {
+    return qualifiedName("main", "sqlite_schema");
 }
 
 std::string upper(std::string text) {
@@ -51,11 +51,10 @@ FieldDef storedField(const Statement& row, const std::string& name) {
 }
 
 // The metadata rows of the table's fields, by field name in any letter case.
-std::map<std::string, FieldDef> storedFields(Connection& connection, std::string_view schema,
-                                             const std::string& table) {
+std::map<std::string, FieldDef> storedFields(Connection& connection, const std::string& table) {
     StatementLease query = connection.cached(
-        "SELECT field_name, type, size, attributes, default_value, allow_zero_length FROM " +
-        fieldsTable(schema) + " WHERE table_name = ?");
+        "SELECT field_name, type, size, attributes, default_value, allow_zero_length FROM " + fieldsTable() +
+        " WHERE table_name = ?");
     query->bindText(1, table);
     std::map<std::string, FieldDef> fields;
     while (query->step()) {
@@ -65,9 +64,9 @@ std::map<std::string, FieldDef> storedFields(Connection& connection, std::string
     return fields;
 }
 
-std::vector<IndexDef> readIndexes(Connection& connection, std::string_view schema, const std::string& table) {
+std::vector<IndexDef> readIndexes(Connection& connection, const std::string& table) {
     StatementLease query = connection.cached("SELECT index_name, is_unique, is_primary, fields FROM " +
-                                             indexesTable(schema) + " WHERE table_name = ? ORDER BY rowid");
+                                             indexesTable() + " WHERE table_name = ? ORDER BY rowid");
     query->bindText(1, table);
     std::vector<IndexDef> indexes;
     while (query->step()) {
@@ -78,41 +77,34 @@ std::vector<IndexDef> readIndexes(Connection& connection, std::string_view schem
     return indexes;
 }
 
-// The connection keeps the layouts of its own file's tables; an attached file's are read each time.
-void forgetKeptLayouts(Connection& connection, std::string_view schema) {
-    if (schema == "main") {
-        connection.forgetTableDefinitions();
-    }
-}
-
 }  // namespace
 
 bool isInternalTable(std::string_view name) {
     return sameName(name.substr(0, 7), "sqlite_") || sameName(name.substr(0, 6), "quill_");
 }
 
-bool hasMetadata(Connection& connection, std::string_view schema) {
-    Statement query(connection.handle(), "SELECT 1 FROM " + schemaTable(schema) +
+bool hasMetadata(Connection& connection) {
+    Statement query(connection.handle(), "SELECT 1 FROM " + schemaTable() +
                                              " WHERE type = 'table' AND name = '" +
                                              std::string(kFieldsTable) + "'");
     return query.step();
 }
 
-void createMetadata(Connection& connection, std::string_view schema) {
-    connection.exec("CREATE TABLE " + fieldsTable(schema) +
+void createMetadata(Connection& connection) {
+    connection.exec("CREATE TABLE " + fieldsTable() +
                     " (table_name TEXT NOT NULL COLLATE NOCASE, field_name TEXT NOT NULL COLLATE NOCASE,"
                     " type INTEGER NOT NULL, size INTEGER NOT NULL, attributes INTEGER NOT NULL,"
                     " default_value TEXT NOT NULL, allow_zero_length INTEGER NOT NULL,"
                     " PRIMARY KEY (table_name, field_name));"
                     "CREATE TABLE " +
-                    indexesTable(schema) +
+                    indexesTable() +
                     " (table_name TEXT NOT NULL COLLATE NOCASE, index_name TEXT NOT NULL COLLATE NOCASE,"
                     " is_unique INTEGER NOT NULL, is_primary INTEGER NOT NULL, fields TEXT NOT NULL,"
                     " PRIMARY KEY (table_name, index_name))");
 }
 
-std::optional<std::string> findTable(Connection& connection, std::string_view schema, std::string_view name) {
-    StatementLease query = connection.cached("SELECT name FROM " + schemaTable(schema) +
+std::optional<std::string> findTable(Connection& connection, std::string_view name) {
+    StatementLease query = connection.cached("SELECT name FROM " + schemaTable() +
                                              " WHERE type = 'table' AND name = ? COLLATE NOCASE");
     query->bindText(1, name);
     if (!query->step() || isInternalTable(query->text(0))) {
@@ -121,9 +113,9 @@ std::optional<std::string> findTable(Connection& connection, std::string_view sc
     return query->text(0);
 }
 
-std::vector<std::string> tableNames(Connection& connection, std::string_view schema) {
+std::vector<std::string> tableNames(Connection& connection) {
     Statement query(connection.handle(),
-                    "SELECT name FROM " + schemaTable(schema) + " WHERE type = 'table' ORDER BY rowid");
+                    "SELECT name FROM " + schemaTable() + " WHERE type = 'table' ORDER BY rowid");
     std::vector<std::string> names;
     while (query.step()) {
         if (std::string name = query.text(0); !isInternalTable(name)) {
@@ -133,13 +125,13 @@ std::vector<std::string> tableNames(Connection& connection, std::string_view sch
     return names;
 }
 
-TableLayout readLayout(Connection& connection, std::string_view schema, const std::string& table) {
-    TableLayout layout{table, {}, readIndexes(connection, schema, table)};
-    std::map<std::string, FieldDef> stored = storedFields(connection, schema, table);
+TableLayout readLayout(Connection& connection, const std::string& table) {
+    TableLayout layout{table, {}, readIndexes(connection, table)};
+    std::map<std::string, FieldDef> stored = storedFields(connection, table);
     StatementLease columns =
         connection.cached("SELECT name, type, pk FROM pragma_table_info(?, ?) ORDER BY cid");
     columns->bindText(1, table);
-    columns->bindText(2, schema);
+    columns->bindText(2, "main");
     while (columns->step()) {
         const std::string name = columns->text(0);
         auto found = stored.find(upper(name));
@@ -150,10 +142,9 @@ TableLayout readLayout(Connection& connection, std::string_view schema, const st
     return layout;
 }
 
-void saveField(Connection& connection, std::string_view schema, const std::string& table,
-               const FieldDef& field) {
+void saveField(Connection& connection, const std::string& table, const FieldDef& field) {
     StatementLease insert =
-        connection.cached("INSERT OR REPLACE INTO " + fieldsTable(schema) +
+        connection.cached("INSERT OR REPLACE INTO " + fieldsTable() +
                           " (table_name, field_name, type, size, attributes, default_value,"
                           " allow_zero_length) VALUES (?, ?, ?, ?, ?, ?, ?)");
     insert->bindText(1, table);
@@ -164,12 +155,11 @@ void saveField(Connection& connection, std::string_view schema, const std::strin
     insert->bindText(6, field.DefaultValue());
     insert->bindInteger(7, field.AllowZeroLength() ? 1 : 0);
     insert->run();
-    forgetKeptLayouts(connection, schema);
+    connection.forgetTableDefinitions();
 }
 
-void saveIndex(Connection& connection, std::string_view schema, const std::string& table,
-               const IndexDef& index) {
-    StatementLease insert = connection.cached("INSERT OR REPLACE INTO " + indexesTable(schema) +
+void saveIndex(Connection& connection, const std::string& table, const IndexDef& index) {
+    StatementLease insert = connection.cached("INSERT OR REPLACE INTO " + indexesTable() +
                                               " (table_name, index_name, is_unique, is_primary, fields)"
                                               " VALUES (?, ?, ?, ?, ?)");
     insert->bindText(1, table);
@@ -178,16 +168,16 @@ void saveIndex(Connection& connection, std::string_view schema, const std::strin
     insert->bindInteger(4, index.Primary() ? 1 : 0);
     insert->bindText(5, index.Fields());
     insert->run();
-    forgetKeptLayouts(connection, schema);
+    connection.forgetTableDefinitions();
 }
 
-void forgetTable(Connection& connection, std::string_view schema, const std::string& table) {
-    for (const std::string& metadataTable : {fieldsTable(schema), indexesTable(schema)}) {
+void forgetTable(Connection& connection, const std::string& table) {
+    for (const std::string& metadataTable : {fieldsTable(), indexesTable()}) {
         Statement remove(connection.handle(), "DELETE FROM " + metadataTable + " WHERE table_name = ?");
         remove.bindText(1, table);
         remove.run();
     }
-    forgetKeptLayouts(connection, schema);
+    connection.forgetTableDefinitions();
 }
 
 }  // namespace db::detail

@@ -15,21 +15,19 @@ class Connection;
 
 bool isInternalTable(std::string_view name);
 
-// Whether the schema ("main", an attached file) holds the metadata tables: the mark of a database of ours.
-bool hasMetadata(Connection& connection, std::string_view schema);
-void createMetadata(Connection& connection, std::string_view schema);
+// Whether the file holds the metadata tables: the mark of a database of ours.
+bool hasMetadata(Connection& connection);
+void createMetadata(Connection& connection);
 
 // The stored spelling of a table name matched without regard to letter case.
-std::optional<std::string> findTable(Connection& connection, std::string_view schema, std::string_view name);
+std::optional<std::string> findTable(Connection& connection, std::string_view name);
 // The user tables in creation order.
-std::vector<std::string> tableNames(Connection& connection, std::string_view schema);
+std::vector<std::string> tableNames(Connection& connection);
 // The table's layout (its stored name must be given).
-TableLayout readLayout(Connection& connection, std::string_view schema, const std::string& table);
+TableLayout readLayout(Connection& connection, const std::string& table);
 
-void saveField(Connection& connection, std::string_view schema, const std::string& table,
-               const FieldDef& field);
-void saveIndex(Connection& connection, std::string_view schema, const std::string& table,
-               const IndexDef& index);
-void forgetTable(Connection& connection, std::string_view schema, const std::string& table);
+void saveField(Connection& connection, const std::string& table, const FieldDef& field);
+void saveIndex(Connection& connection, const std::string& table, const IndexDef& index);
+void forgetTable(Connection& connection, const std::string& table);
 
 }  // namespace db::detail

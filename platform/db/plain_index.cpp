@@ -14,7 +14,7 @@ namespace db {
 void createPlainIndex(Database& database, std::string_view name, std::string_view table,
                       std::span<const std::string_view> columns) {
     detail::Connection& connection = database.state().use();
-    const std::optional<std::string> stored = detail::findTable(connection, "main", table);
+    const std::optional<std::string> stored = detail::findTable(connection, table);
     if (!stored) {
         runtime::raise(runtime::err::NoSuchTable);
     }

@@ -96,7 +96,7 @@ std::string tableSelect(const std::string& table) {
 }
 
 SetDefinition defineFromTable(Connection& connection, KeptDefinitions& kept, const std::string& source) {
-    auto stored = findTable(connection, "main", unbracketed(runtime::Trim(source)));
+    auto stored = findTable(connection, unbracketed(runtime::Trim(source)));
     if (!stored) {
         runtime::raise(runtime::err::NoSuchTable);
     }

@@ -36,18 +36,18 @@ void rewriteTableDefinition(Connection& connection, const TableLayout& layout) {
 
 }  // namespace
 
-void createTable(Connection& connection, std::string_view schema, const TableLayout& layout) {
+void createTable(Connection& connection, const TableLayout& layout) {
     if (layout.fields.empty()) {
         runtime::raise(runtime::err::InvalidOperation, "A table needs at least one field.");
     }
-    connection.exec(createTableSql(schema, layout));
+    connection.exec(createTableSql("main", layout));
     for (const FieldDef& field : layout.fields) {
-        saveField(connection, schema, layout.name, field);
+        saveField(connection, layout.name, field);
     }
-    writeRules(connection, schema, layout);
+    writeRules(connection, "main", layout);
     for (const IndexDef& index : layout.indexes) {
-        connection.exec(createIndexSql(schema, layout.name, index));
-        saveIndex(connection, schema, layout.name, index);
+        connection.exec(createIndexSql("main", layout.name, index));
+        saveIndex(connection, layout.name, index);
     }
 }
 
@@ -58,7 +58,7 @@ void addField(Connection& connection, const TableLayout& layout, const FieldDef&
     }
     connection.exec("ALTER TABLE " + qualifiedName("main", layout.name) + " ADD COLUMN " +
                     columnDefinition(field));
-    saveField(connection, "main", layout.name, field);
+    saveField(connection, layout.name, field);
     TableLayout widened = layout;
     widened.fields.push_back(field);
     writeRules(connection, "main", widened);
@@ -71,22 +71,22 @@ void addIndex(Connection& connection, const TableLayout& layout, const IndexDef&
         }
     }
     connection.exec(createIndexSql("main", layout.name, index));
-    saveIndex(connection, "main", layout.name, index);
+    saveIndex(connection, layout.name, index);
 }
 
 void changeDefault(Connection& connection, const TableLayout& layout, const FieldDef& field) {
-    saveField(connection, "main", layout.name, field);
+    saveField(connection, layout.name, field);
     rewriteTableDefinition(connection, layout);
 }
 
 void changeZeroLengthRule(Connection& connection, const TableLayout& layout, const FieldDef& field) {
-    saveField(connection, "main", layout.name, field);
+    saveField(connection, layout.name, field);
     writeRules(connection, "main", layout);
 }
 
-void dropTable(Connection& connection, std::string_view schema, const std::string& table) {
-    connection.exec("DROP TABLE " + qualifiedName(schema, table));
-    forgetTable(connection, schema, table);
+void dropTable(Connection& connection, const std::string& table) {
+    connection.exec("DROP TABLE " + qualifiedName("main", table));
+    forgetTable(connection, table);
 }
 
 }  // namespace db::detail

@@ -88,8 +88,8 @@ FieldDef& FieldDef::setDefaultValue(std::string expression) {
         FieldDef& stored = *table_->layout.field(name_);
         stored.defaultValue_ = defaultValue_;
         if (table_->isAttached()) {
-            detail::asOneUnit(*table_->connection,
-                              [&] { detail::changeDefault(*table_->connection, table_->layout, stored); });
+            table_->connection->asOneUnit(
+                [&] { detail::changeDefault(*table_->connection, table_->layout, stored); });
         }
     }
     return *this;
@@ -101,9 +101,8 @@ FieldDef& FieldDef::setAllowZeroLength(bool allow) {
         FieldDef& stored = *table_->layout.field(name_);
         stored.allowZeroLength_ = allow;
         if (table_->isAttached()) {
-            detail::asOneUnit(*table_->connection, [&] {
-                detail::changeZeroLengthRule(*table_->connection, table_->layout, stored);
-            });
+            table_->connection->asOneUnit(
+                [&] { detail::changeZeroLengthRule(*table_->connection, table_->layout, stored); });
         }
     }
     return *this;
@@ -174,8 +173,7 @@ void FieldDefs::Append(const FieldDef& field) {
     FieldDef stored = field;
     stored.table_ = nullptr;
     if (table_->isAttached()) {
-        detail::asOneUnit(*table_->connection,
-                          [&] { detail::addField(*table_->connection, table_->layout, stored); });
+        table_->connection->asOneUnit([&] { detail::addField(*table_->connection, table_->layout, stored); });
     }
     table_->layout.fields.push_back(stored);
 }
@@ -208,8 +206,7 @@ void IndexDefs::Append(const IndexDef& index) {
         runtime::raise(runtime::err::IndexExists);
     }
     if (table_->isAttached()) {
-        detail::asOneUnit(*table_->connection,
-                          [&] { detail::addIndex(*table_->connection, table_->layout, index); });
+        table_->connection->asOneUnit([&] { detail::addIndex(*table_->connection, table_->layout, index); });
     }
     table_->layout.indexes.push_back(index);
 }
@@ -256,7 +253,7 @@ TableDef TableDefCollection::operator()(int index) const {
 
 TableDef TableDefCollection::operator()(std::string_view name) const {
     detail::ReadTogether read(*connection_);
-    auto stored = detail::findTable(*connection_, "main", detail::unbracketed(name));
+    auto stored = detail::findTable(*connection_, detail::unbracketed(name));
     if (!stored) {
         runtime::raise(runtime::err::ItemNotFound);
     }
@@ -267,14 +264,14 @@ TableDef TableDefCollection::operator()(std::string_view name) const {
 }
 
 bool TableDefCollection::contains(std::string_view name) const {
-    return detail::findTable(*connection_, "main", detail::unbracketed(name)).has_value();
+    return detail::findTable(*connection_, detail::unbracketed(name)).has_value();
 }
 
 void TableDefCollection::Append(const TableDef& table) {
-    if (table.isAttached() || detail::findTable(*connection_, "main", table.Name())) {
+    if (table.isAttached() || detail::findTable(*connection_, table.Name())) {
         runtime::raise(runtime::err::TableExists);
     }
-    detail::asOneUnit(*connection_, [&] { detail::createTable(*connection_, "main", table.state_->layout); });
+    connection_->asOneUnit([&] { detail::createTable(*connection_, table.state_->layout); });
     table.state_->connection = connection_;
     names_.push_back(table.Name());
 }

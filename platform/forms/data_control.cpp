@@ -4,6 +4,7 @@
 
 #include "platform/forms/bound.h"
 #include "platform/forms/form.h"
+#include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/error.h"
 
@@ -355,6 +356,20 @@ DataControl& DataControl::caption(std::string caption) {
 DataControl& DataControl::recordsetType(db::RecordsetType type) {
     recordsetType_ = type;
     return *this;
+}
+
+void forEachDataControlOfLoadedWindows(const std::function<void(DataControl&)>& action) {
+    for (Form* form : Forms::Loaded()) {
+        for (Control* control : form->Controls()) {
+            if (auto* rows = dynamic_cast<DataControl*>(control)) {
+                try {
+                    action(*rows);
+                } catch (const runtime::RuntimeError& failure) {
+                    DataControl::reportFailure(failure.number());
+                }
+            }
+        }
+    }
 }
 
 }  // namespace forms

@@ -130,4 +130,8 @@ class DataControl : public Designed<DataControl> {
     bool validating_ = false;
 };
 
+// Runs the action on every data control of every loaded window. A failure is shown as a data control shows
+// its own ("Error Encountered - " and the number), and the others still run.
+void forEachDataControlOfLoadedWindows(const std::function<void(DataControl&)>& action);
+
 }  // namespace forms

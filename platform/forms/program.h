@@ -1,6 +1,5 @@
 #pragma once
 // The program as a whole: ending it, letting waiting events run, and the one path every user action takes.
-#include <chrono>
 #include <functional>
 
 namespace forms {

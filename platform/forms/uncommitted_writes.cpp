@@ -3,10 +3,7 @@
 #include <string>
 
 #include "platform/db/database.h"
-#include "platform/forms/control.h"
 #include "platform/forms/data_control.h"
-#include "platform/forms/form.h"
-#include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/program.h"
 #include "platform/forms/program_state.h"
@@ -33,21 +30,6 @@ std::string lostText(const std::string& file, const runtime::RuntimeError& failu
 // The boxes go straight to the backend: a message box is itself a wait, which would commit again.
 int show(UiBackend& backend, const std::string& prompt, int buttons) {
     return backend.messageBox(messageBoxRequest(prompt, buttons | vbExclamation, ""));
-}
-
-// The windows that showed the lost writes as saved show the file's rows again, where they are not editing.
-void showWhatTheFileHoldsInEveryWindow() {
-    for (Form* form : Forms::Loaded()) {
-        for (Control* control : form->Controls()) {
-            if (auto* rows = dynamic_cast<DataControl*>(control)) {
-                try {
-                    rows->showWhatTheFileHolds();
-                } catch (const runtime::RuntimeError& failure) {
-                    DataControl::reportFailure(failure.number());
-                }
-            }
-        }
-    }
 }
 
 void tellPending(detail::ProgramState& state, const runtime::RuntimeError& failure) {
@@ -84,7 +66,8 @@ void commitPendingWritesOrTell() {
     } catch (const db::WritesUndone& lost) {
         if (state.backend != nullptr) {
             show(*state.backend, lostText("the data file", lost), vbOKOnly);
-            showWhatTheFileHoldsInEveryWindow();
+            // The windows that showed the lost writes as saved show the file's rows again, where not editing.
+            forEachDataControlOfLoadedWindows([](DataControl& rows) { rows.showWhatTheFileHolds(); });
         }
     } catch (const runtime::RuntimeError& failure) {
         tellPending(state, failure);

@@ -6,8 +6,7 @@
 //     lets go. When the program lets go of the file (closed, replaced, the program ends) she is asked to try
 //     again or to give them up.
 //   - The disk refused them (full, failing) and SQLite undid them: they are lost. The user is told so and
-//   what
-//     to do, and the open windows show again what the file holds where they can.
+//     what to do, and the open windows show again what the file holds where they can.
 namespace forms {
 
 class UiBackend;

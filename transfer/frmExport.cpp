@@ -249,7 +249,7 @@ void frmExport::copySelected(runtime::CarryOn& steps) {
         exportPeople(lstAdultNames, PersonKind::Adult, source, target, *writes, steps);
         steps.step([&] { writes->commit(); });
         // The export is complete only when the file holds everything it wrote; the error box says why not.
-        Label4.SetCaption(writes->allWritten() ? "Export Completed" : "Export Error");
+        Label4.SetCaption(writes->halted() ? "Export Error" : "Export Completed");
     }
     writes.reset();
     steps.step([&] {
@@ -259,7 +259,8 @@ void frmExport::copySelected(runtime::CarryOn& steps) {
 }
 
 // A person whose row cannot be copied is left out with her history: no row is ever filed under a number
-// that is not hers. Every other failing step leaves out its row and the run goes on.
+// that is not hers. Every other failing step leaves out its row and the run goes on, unless the file itself
+// takes no more (WritesOfTheRun halted).
 void frmExport::exportPeople(forms::ListBox& list, PersonKind kind, db::Database& source,
                              db::Database& target, WritesOfTheRun& writes, runtime::CarryOn& steps) {
     std::vector<long> ids;
@@ -273,6 +274,9 @@ void frmExport::exportPeople(forms::ListBox& list, PersonKind kind, db::Database
         shared().MsgAnswer = count;
         Label4.SetCaption(ProgressCaption("Exporting", kind, count, list.SelCount()));
         steps.step([&] { writes.letEventsThroughWhenDue(); });
+        if (writes.halted()) {
+            return;  // the file takes nothing more; the error box tells why
+        }
         long newId = 0;
         if (steps.step([&] { newId = copy.CopyPersonRow(n); })) {
             copy.CopyHistory(n, newId);

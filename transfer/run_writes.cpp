@@ -1,6 +1,7 @@
 #include "transfer/run_writes.h"
 
 #include "platform/forms/program.h"
+#include "platform/forms/uncommitted_writes.h"
 #include "platform/runtime/error.h"
 
 namespace quill {
@@ -13,27 +14,40 @@ WritesOfTheRun::WritesOfTheRun(db::Database& target) : target_(target) {
 
 WritesOfTheRun::~WritesOfTheRun() {
     try {
-        target_.commitNowOrUndo();
+        commit();
     } catch (const runtime::RuntimeError&) {
         // The failure that ended the run is the one reported; what could not be written was undone.
     }
 }
 
 void WritesOfTheRun::letEventsThroughWhenDue() {
-    if (!forms::EventsAreDue()) {
+    if (halted_ || !forms::EventsAreDue()) {
         return;
     }
     commit();
     forms::DoEvents();
-    target_.commitNow();
+    commitWhatOtherWindowsWrote();
 }
 
 void WritesOfTheRun::commit() {
+    if (halted_) {
+        return;
+    }
     try {
         target_.commitNowOrUndo();
     } catch (const runtime::RuntimeError&) {
-        allWritten_ = false;
+        halted_ = true;
         throw;
+    }
+}
+
+// Their commit is a wait's: a failure is told to the user (once) rather than raised, and writes another
+// program keeps out stay pending, tried again on the program's clock.
+void WritesOfTheRun::commitWhatOtherWindowsWrote() {
+    forms::commitPendingWritesOrTell();
+    if (target_.hasPendingWrites()) {
+        halted_ = true;
+        runtime::raise(runtime::err::FileLocked);
     }
 }
 

@@ -4,9 +4,16 @@
 // holds no open transaction while they do: before each time it commits what it wrote, and after it commits
 // what the other windows left pending as their own, so that no write of theirs is ever undone with the run's
 // or carried into the file by it. Committing only when events are due keeps a thousand people from costing
-// a thousand waits for the disk. A commit that fails (another program reads the target, the disk is full)
-// undoes what the run wrote since its last commit and is the run's failure: the people written before are in
-// the file, and what the window reports matches what the file holds.
+// a thousand waits for the disk.
+//
+// The run halts, writing nothing more, when the file cannot take a commit:
+//   - its own commit fails (another program reads the target, the disk is full): what it wrote since its last
+//     commit is undone and the failure is the run's. The people written before are in the file, and what the
+//     window reports matches what the file holds. Trying again at every person left would only make the
+//     window wait for the other program each time.
+//   - what other windows wrote meanwhile is kept out by another program: the user was told it is kept, so it
+//     stays pending, to be written as soon as the file is free; anything the run wrote from then on would go
+//     in with it, or be undone with it.
 #include "platform/db/database.h"
 
 namespace quill {
@@ -15,24 +22,28 @@ class WritesOfTheRun {
   public:
     // Commits what the target had pending before the run; raises when it cannot: the run then writes nothing.
     explicit WritesOfTheRun(db::Database& target);
-    // Commits too when the run ended by a failure, keeping what was written before it; a commit that fails
-    // then undoes what it held, and the failure that ended the run is the one reported.
+    // Commits too when the run ended by a failure of its own, keeping what was written before it; a commit
+    // that fails then undoes what it held, and the failure that ended the run is the one reported.
     ~WritesOfTheRun();
     WritesOfTheRun(const WritesOfTheRun&) = delete;
     WritesOfTheRun& operator=(const WritesOfTheRun&) = delete;
 
     // When events are due: commits what the run wrote, lets the events through, and commits what other
-    // windows wrote to the target meanwhile. Raises when a commit fails: the run's writes are then undone,
-    // the other windows' stay pending.
+    // windows wrote to the target meanwhile, as every wait of the program does. Raises, halting the run, when
+    // the run's commit fails (its writes are undone) or the other windows' writes are kept out (they stay
+    // pending). Nothing to do once the run halted.
     void letEventsThroughWhenDue();
-    // Writes what the run wrote into the file. Raises when it cannot be committed; it is undone then.
+    // Writes what the run wrote into the file. Raises, halting the run, when it cannot be committed; it is
+    // undone then. Nothing to do once the run halted.
     void commit();
-    // No commit of the run has failed.
-    bool allWritten() const { return allWritten_; }
+    // The run may write nothing more (see above).
+    bool halted() const { return halted_; }
 
   private:
+    void commitWhatOtherWindowsWrote();
+
     db::Database& target_;
-    bool allWritten_ = true;
+    bool halted_ = false;
 };
 
 }  // namespace quill

@@ -70,6 +70,8 @@ class Connection {
     // file later, and the failure is raised.
     void commitPendingOrUndo();
     bool hasExplicitTransaction() const { return explicitDepth_ > 0; }
+    // A write was made since the group was last committed or undone.
+    bool hasPendingWrites() const { return writing_; }
     void beginExplicit();
     // Raises WritesUndone when SQLite undid the transaction's work.
     void commitExplicit();

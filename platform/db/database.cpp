@@ -107,6 +107,10 @@ void Database::commitNow() {
     connection.commitPending();
 }
 
+bool Database::hasPendingWrites() const {
+    return state().use().hasPendingWrites();
+}
+
 void Database::Close() {
     DatabaseState& s = state();
     for (const auto& weak : s.recordsets) {

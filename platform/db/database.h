@@ -79,6 +79,8 @@ class Database {
     // Commits this file's pending writes now (not inside BeginTrans); when another program keeps them out
     // they stay pending, and the failure is raised (WritesUndone when SQLite undid them).
     void commitNow();
+    // Writes were made to this file that are not in it yet: pending, or kept out by another program.
+    bool hasPendingWrites() const;
 
     void Close();
 

@@ -1,4 +1,6 @@
 // The export window: its lists, the file name checks, new, overwritten and appended files, and failures.
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -224,25 +226,40 @@ TEST_F(ExportWindow, TheFileDialogRefusesProgramDatabasesInAnyLetterCaseAndRetur
 }
 
 // Another program that reads the new file while the run writes it, and goes on reading past the wait, keeps
-// the run's writes out: the window reports it as its own failure and never says "Export Completed". The file
-// holds the people written before the other program came, and none of what the run could not write, also
-// once the other program lets go.
-TEST_F(ExportWindow, AnExportThatCannotBeWrittenSaysSoAndTheFileHoldsOnlyWhatWasWritten) {
-    addScout("Jane", "Smith");
-    addScout("Kim", "Lee");
-    addScout("Amy", "Fox");
-    quill::frmExport& window = exportWindow();
-    window.FileName.SetText(file().string());
-    window.cmdSelectAll.userClick();
-    std::optional<testsupport::AnotherProgramReading> reader;
-    readWhenLabelReads(reader, file(), window.Label4, "Exporting Scouts (3 of 3)");
-    ui().expectBox("Error Encountered - 3051", "Error", forms::vbOK);
-    window.cmdExport.userClick();
-    EXPECT_EQ(window.Label4.Caption(), "Export Error");
-    reader->letGo();
-    window.cmdDeselectAll.userClick();  // the program waits again with the file free
-    EXPECT_EQ(namesInFile(), (std::vector<std::string>{"1|Amy", "2|Kim"}));
-    EXPECT_EQ(boxes(), std::vector<std::string>{"Error Encountered - 3051 / Error"});
+// the run's writes out: the window reports it as its own failure and never says "Export Completed". The run
+// stops at the first commit the file refuses rather than waiting for the other program again at every person
+// left, so the window answers after one wait. The file holds the people written before the other program
+// came, and none of what the run could not write, also once the other program lets go.
+TEST_F(ExportWindow, AnExportThatCannotBeWrittenStopsAfterOneWaitAndTheFileHoldsOnlyWhatWasWritten) {
+    const struct {
+        const char* heldFrom;
+        std::vector<std::string> written;
+    } cases[] = {{"Exporting Scouts (2 of 5)", {"1|Amy"}},
+                 {"Exporting Adults (1 of 1)", {"1|Amy", "2|Bea", "3|Cat", "4|Dee", "5|Eve"}}};
+    for (const char* first : {"Amy", "Bea", "Cat", "Dee", "Eve"}) {
+        addScout(first, "Fox");
+    }
+    addAdult("Pat", "Fox");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heldFrom);
+        std::filesystem::remove(file());
+        quill::frmExport& window = exportWindow();
+        window.FileName.SetText(file().string());
+        window.cmdSelectAll.userClick();
+        std::optional<testsupport::AnotherProgramReading> reader;
+        readWhenLabelReads(reader, file(), window.Label4, c.heldFrom);
+        ui().expectBox("Error Encountered - 3051", "Error", forms::vbOK);
+        const auto started = std::chrono::steady_clock::now();
+        window.cmdExport.userClick();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(3500));
+        EXPECT_EQ(window.Label4.Caption(), "Export Error");
+        reader->letGo();
+        window.cmdDeselectAll.userClick();  // the program waits again with the file free
+        EXPECT_EQ(namesInFile(), c.written);
+        EXPECT_EQ(rows(file(), "SELECT count(*) FROM [Adult - Personal]"), std::vector<std::string>{"0"});
+        EXPECT_EQ(ui().pendingBoxAnswers(), 0);
+        window.Unload();
+    }
 }
 
 }  // namespace

@@ -84,6 +84,41 @@ TEST_F(RunAlongsideWindows, ASaveInAnotherWindowDuringAnImportIsWrittenAsItsOwnA
     EXPECT_EQ(ui().pendingBoxAnswers(), 0);
 }
 
+// The other program comes first, and the deposit saved during the import is kept out and told so: the
+// import cannot write on without taking the deposit with it, so it stops and says why, and the deposit stays
+// pending, never undone with the run. It reaches the file once the other program lets go, with no click.
+TEST_F(RunAlongsideWindows, ASaveKeptOutDuringAnImportStaysPendingWhenTheImportStops) {
+    quill::frmImport& window = importWindowOverThreeScouts();
+    std::optional<testsupport::AnotherProgramReading> reader;
+    atDoEventsWhenLabelReads(window.Label4, "Importing Scouts (2 of 3)", [&] {
+        reader.emplace(secondDatabase());
+        quill::shared().ActiveAccount = "Girl's Camp Fund";
+        forms::runUserAction([] { forms::Forms::Show("frmFinEntry"); });
+        auto& ledger = forms::Forms::Get<quill::frmFinEntry>();
+        ledger.cmdAdd.userClick();
+        ledger.finDate.userType("03/15/2026");
+        ledger.finDepWith.userPick("Deposit");
+        ledger.finAmountD.userType("12.5");
+        ledger.cmdSave.userClick();
+        EXPECT_EQ(ledger.Amount.Text(), "$12.50");
+    });
+    ui().expectBox(
+        "Your last changes could not be written to the data file (Error 3051): another program may "
+        "be using the file.\r\rThey are not saved yet. Quillery keeps them and writes them as soon as "
+        "it can.",
+        "Quillery", forms::vbOK);
+    ui().expectBox(importError(3051), "Import Error", forms::vbOK);
+    window.cmdImport.userClick();
+    EXPECT_EQ(window.Label4.Caption(), "Import Error");
+    EXPECT_TRUE(ui().retryingPendingWrites());
+    reader->letGo();
+    ui().advanceTime(forms::kPendingWritesRetryMs);
+    EXPECT_EQ(testsupport::committedRowCount(secondDatabase(), "Finance-Records"), 1);
+    EXPECT_EQ(scoutsThere(), 1);  // the scout written before the other program came
+    EXPECT_TRUE(secondFileIsSound());
+    EXPECT_EQ(ui().pendingBoxAnswers(), 0);
+}
+
 // A global update started while an import runs works and is in the file when it says so; the import then
 // goes on to its end.
 TEST_F(RunAlongsideWindows, AGlobalUpdateStartedDuringAnImportIsWrittenWhenItSaysCompleted) {

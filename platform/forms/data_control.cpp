@@ -91,6 +91,7 @@ void DataControl::open() {
     }
     set_ = database_.OpenRecordset(recordSource_, recordsetType_);
     opened_ = true;
+    readAgainDue_ = false;
     rowDeleted_ = false;
     showCurrentRow();
     if (Reposition) {
@@ -108,9 +109,23 @@ void DataControl::showWhatTheFileHolds() {
         return;
     }
     const long place = currentRow();
-    open();
+    try {
+        open();
+    } catch (const runtime::RuntimeError&) {
+        // What the control showed may be what the file lost: it shows nothing until the file can be read.
+        opened_ = false;
+        showEmpty();
+        readAgainDue_ = true;
+        throw;
+    }
     if (place > 0 && set_.RecordCount() > 0) {
         moveToRow(std::min<long>(place, set_.RecordCount() - 1));
+    }
+}
+
+void DataControl::readAgainIfDue() {
+    if (readAgainDue_) {
+        open();
     }
 }
 
@@ -133,6 +148,7 @@ void DataControl::dropPendingRow() {
 
 // A text column that holds Null is written "" from a blank box, as an optional text left blank is stored.
 void DataControl::storeBoundControls(bool onlyChanged) {
+    readAgainIfDue();
     if (set_.EditMode() == db::EditMode::None) {
         if (rowDeleted_) {
             runtime::raise(runtime::err::NoCurrentRecord);
@@ -225,6 +241,7 @@ void DataControl::afterMove() {
 void DataControl::userNavigate(int action) {
     userAction("navigate", [this, action] {
         try {
+            readAgainIfDue();
             if (!opened_ || (set_.isBOF() && set_.isEOF())) {
                 return;
             }
@@ -304,6 +321,7 @@ std::optional<std::vector<std::vector<runtime::Variant>>> DataControl::rowsOf(
 
 void DataControl::moveToRow(long row) {
     try {
+        readAgainIfDue();
         if (!opened_ || row < 0 || row >= set_.RecordCount() || row == currentRow()) {
             return;
         }
@@ -336,6 +354,7 @@ void DataControl::formClosing(bool closingSteps) {
     set_ = db::Recordset();
     database_ = db::Database();
     opened_ = false;
+    readAgainDue_ = false;
 }
 
 DataControl& DataControl::database(std::string name) {

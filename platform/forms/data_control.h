@@ -49,7 +49,8 @@ class DataControl : public Designed<DataControl> {
     void SetRecordsetType(db::RecordsetType type) { recordsetType_ = type; }
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
-    bool IsOpen() const { return opened_; }
+    // Opened, though its rows may be due to be read again (see showWhatTheFileHolds).
+    bool IsOpen() const { return opened_ || readAgainDue_; }
 
     // Its record set; using it before the control has opened raises 3420.
     DataRecordset& Recordset() { return recordset_; }
@@ -58,7 +59,9 @@ class DataControl : public Designed<DataControl> {
     void Refresh();
     // Runs the record source again, for rows that changed underneath the window, and shows the row at the
     // same place in the set (the last when fewer rows come back). A control that is not open, is disabled
-    // (its window is editing a row) or holds a change not stored yet is left as it is.
+    // (its window is editing a row) or holds a change not stored yet is left as it is. When the file cannot
+    // be read now (a disk that is still full cannot undo what SQLite left half written), the control shows no
+    // row, raises the failure, and reads the file again at its next use: its record set, a move, a store.
     void showWhatTheFileHolds();
     // Stores every bound control into the current row (completing a pending AddNew or Edit, else Edit +
     // Update) and clears the changed marks; raises neither Validate nor Reposition.
@@ -101,6 +104,8 @@ class DataControl : public Designed<DataControl> {
     friend class DataRecordset;
 
     void open();
+    // The reading that showWhatTheFileHolds could not do, done now; raises when it still cannot be.
+    void readAgainIfDue();
     // Validate, then store the changed controls; false when the move must not happen.
     bool beforeMove(int action, bool byUser);
     void afterMove();
@@ -126,6 +131,7 @@ class DataControl : public Designed<DataControl> {
     db::Recordset set_;
     DataRecordset recordset_{*this};
     bool opened_ = false;
+    bool readAgainDue_ = false;
     bool rowDeleted_ = false;
     bool validating_ = false;
 };

@@ -5,6 +5,7 @@
 namespace forms {
 
 db::Recordset& DataRecordset::set() const {
+    owner_.readAgainIfDue();
     return owner_.set_;
 }
 

@@ -2,6 +2,7 @@
 // was typed, Save's two checks, the exact balance, the account the ledger keeps, the amount display, and the
 // categories list management changes. The record-window steps it shares with the other record windows
 // (fencing, Save storing first, Cancel, the mark, size memory) are tried in tests/records.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -147,6 +148,55 @@ TEST_F(Ledger, ASaveTheDiskRefusesIsToldLostAndTheLedgerShowsWhatTheFileHolds) {
     EXPECT_EQ(testsupport::plainRows(file, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
     EXPECT_EQ(sandbox.ui().pendingBoxAnswers(), 0);
     EXPECT_EQ(disk.refusals(), 2);
+}
+
+// A disk that fills up (or starts failing) at any write of a Save and stays so a while. Once the disk works
+// again the next action in the window works without closing it: a Save the window kept in hand is saved
+// again, else a new entry is saved; the window shows the file's rows, and the file holds the first entry
+// only where the window never said it was not saved.
+TEST_F(Ledger, WhereverTheDiskStopsASaveTheNextActionWorksOnceItHasRoom) {
+    using testsupport::RefusingDisk;
+    const std::filesystem::path file = sandbox.file("QUILRY.MDB");
+    const auto toldSince = [&](std::size_t first, const std::string& words) {
+        const auto& shown = sandbox.ui().boxes();
+        return std::any_of(shown.begin() + static_cast<std::ptrdiff_t>(first), shown.end(),
+                           [&](const auto& box) { return box.prompt.find(words) != std::string::npos; });
+    };
+    quill::frmFinEntry& w = openLedger();
+    RefusingDisk disk;
+    int pointsTried = 0;
+    for (RefusingDisk::Refusal refusal : {RefusingDisk::Full, RefusingDisk::IoError}) {
+        for (int write = 1;; ++write) {
+            SCOPED_TRACE("write " + std::to_string(write) +
+                         (refusal == RefusingDisk::Full ? " full" : " failing"));
+            const int held = testsupport::committedRowCount(file, "Finance-Records");
+            const int refusals = disk.refusals();
+            const std::size_t boxesBefore = sandbox.ui().boxes().size();
+            disk.refuseEveryWriteFrom(write, refusal);
+            addDeposit(w, "12.5");
+            disk.work();
+            if (disk.refusals() == refusals) {
+                break;  // the Save made fewer writes: every one was tried
+            }
+            ++pointsTried;
+            const bool toldNotSaved =
+                toldSince(boxesBefore, "They are lost") || toldSince(boxesBefore, "Error");
+
+            const std::size_t boxesAfter = sandbox.ui().boxes().size();
+            if (w.InEditMode()) {
+                w.cmdSave.userClick();  // what was typed is still in hand
+            } else {
+                addDeposit(w, "3");
+            }
+            EXPECT_EQ(sandbox.ui().boxes().size(), boxesAfter);
+            EXPECT_FALSE(w.InEditMode());
+            const int nowHeld = testsupport::committedRowCount(file, "Finance-Records");
+            EXPECT_EQ(nowHeld, held + (toldNotSaved ? 1 : 2));
+            EXPECT_EQ(w.dcFinanceEntry.Recordset().RecordCount(), nowHeld);
+        }
+    }
+    EXPECT_GT(pointsTried, 20);
+    EXPECT_EQ(testsupport::plainRows(file, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
 }
 
 TEST_F(Ledger, LeavingTheDirectionBoxCompletesTheWordAndShowsItsAmountBox) {

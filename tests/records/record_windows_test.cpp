@@ -4,6 +4,7 @@
 // joins the table with one row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,12 +19,13 @@
 #include "property/frmLibrary.h"
 #include "reports/frmPermission.h"
 #include "shell/frmTroopInfo.h"
-#include "window_kit/record_window.h"
-#include "window_kit/shared_state.h"
 #include "tests/support/plain_sqlite.h"
+#include "tests/support/refusing_disk.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/stored_rows.h"
 #include "tests/support/table_rows.h"
+#include "window_kit/record_window.h"
+#include "window_kit/shared_state.h"
 
 namespace {
 
@@ -352,6 +354,39 @@ TEST_P(RecordWindows, ModifyStandingOnNoRowEditsTheFirstAndWithNoRowsDoesNothing
     empty.modify.userClick();
     empty.remove.userClick();
     expectMode(empty, false);
+}
+
+// A disk that fills up at any write of a Save and stays full a while: whatever the window said, once the disk
+// has room again the next Save in the window works without closing it, and the window and the file agree.
+TEST_P(RecordWindows, WhereverAFullDiskStopsASaveTheNextSaveWorksOnceItHasRoom) {
+    const RecordWindowUnderTest w = open();
+    testsupport::RefusingDisk disk;
+    for (int write = 1;; ++write) {
+        SCOPED_TRACE("write " + std::to_string(write));
+        const int refusals = disk.refusals();
+        disk.refuseEveryWriteFrom(write, testsupport::RefusingDisk::Full);
+        w.modify.userClick();
+        w.name.userTypeOver("Carter");
+        w.save.userClick();
+        disk.work();
+        if (disk.refusals() == refusals) {
+            break;  // the Save made fewer writes: every one was tried
+        }
+        const std::size_t boxes = sandbox.ui().boxes().size();
+        if (!w.record.InEditMode()) {
+            w.modify.userClick();
+        }
+        const std::string saved = "Davis" + std::to_string(write);
+        w.name.userTypeOver(saved);
+        w.save.userClick();
+        EXPECT_EQ(sandbox.ui().boxes().size(), boxes);
+        expectMode(w, false);
+        EXPECT_EQ(w.name.Text(), saved);
+        const std::vector<std::string> stored = storedNames();
+        EXPECT_NE(std::find(stored.begin(), stored.end(), saved), stored.end());
+    }
+    EXPECT_EQ(testsupport::plainRows(sandbox.file("QUILRY.MDB"), "PRAGMA integrity_check"),
+              std::vector<std::string>{"ok"});
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRecordWindow, RecordWindows, ::testing::ValuesIn(kRecordWindows),

@@ -8,7 +8,7 @@
 namespace testsupport {
 namespace {
 
-enum class Plan { None, NthWrite, CommitsJournalWrite, EveryWrite };
+enum class Plan { None, NthWrite, CommitsJournalWrite, EveryWrite, EveryWriteFromNth };
 
 struct DiskState {
     std::atomic<Plan> plan{Plan::None};
@@ -45,6 +45,12 @@ bool refuses(DiskFile& file) {
         case Plan::None:
             return false;
         case Plan::EveryWrite:
+            return true;
+        case Plan::EveryWriteFromNth:
+            if (--state.writesToGo > 0) {
+                return false;
+            }
+            state.plan = Plan::EveryWrite;
             return true;
         case Plan::NthWrite:
             if (--state.writesToGo > 0) {
@@ -204,6 +210,10 @@ void RefusingDisk::refuseTheCommitsJournalWrite(Refusal refusal) {
 
 void RefusingDisk::refuseEveryWrite(Refusal refusal) {
     plan(Plan::EveryWrite, codeOf(refusal));
+}
+
+void RefusingDisk::refuseEveryWriteFrom(int n, Refusal refusal) {
+    plan(Plan::EveryWriteFromNth, codeOf(refusal), n);
 }
 
 void RefusingDisk::work() {

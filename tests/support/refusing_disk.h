@@ -29,6 +29,8 @@ class RefusingDisk {
     void refuseTheCommitsJournalWrite(Refusal refusal);
     // Every write is refused until work().
     void refuseEveryWrite(Refusal refusal);
+    // The n-th write from now on and every write after it are refused until work(): a disk that fills up.
+    void refuseEveryWriteFrom(int n, Refusal refusal);
     void work();
 
     // How many writes were refused since the disk was made.

@@ -310,20 +310,30 @@ void Connection::commitOrRollback() {
         explicitDepth_ = 0;
     }
     explicitUndone_ = 0;
+    // While the user is asked about the writes, nothing else commits them (the program's clock that tries
+    // pending writes again): her answer decides what becomes of them.
+    beingLetGo_ = true;
+    const bool nothingLeft = commitOrAskAboutWrites();
+    beingLetGo_ = false;
+    if (!nothingLeft) {
+        undoPending();
+    }
+}
+
+bool Connection::commitOrAskAboutWrites() {
     for (;;) {
         try {
             commitPending();
-            return;
+            return true;
         } catch (const WritesUndone& lost) {
             tellWritesLost(file_, lost);
-            return;
+            return true;
         } catch (const runtime::RuntimeError& failure) {
             if (!tryUncommittedWritesAgain(file_, failure)) {
-                break;
+                return false;
             }
         }
     }
-    undoPending();
 }
 
 void Connection::closeUndoingWrites() {

@@ -72,6 +72,8 @@ class Connection {
     bool hasExplicitTransaction() const { return explicitDepth_ > 0; }
     // A write was made since the group was last committed or undone.
     bool hasPendingWrites() const { return writing_; }
+    // The file is being let go of and the user may be asked about its writes (see close()).
+    bool isBeingLetGo() const { return beingLetGo_; }
     void beginExplicit();
     // Raises WritesUndone when SQLite undid the transaction's work.
     void commitExplicit();
@@ -126,6 +128,9 @@ class Connection {
     static void remember(const std::shared_ptr<Connection>& connection);
     bool isStillTheFileAtItsPath() const;
     void commitOrRollback();
+    // Commits the pending group, asking the user again and again while it cannot be; false when she gives
+    // the writes up.
+    bool commitOrAskAboutWrites();
     void undoPending();
     void finalizeKept();
     std::int64_t version(const std::string& pragma);
@@ -147,6 +152,7 @@ class Connection {
     bool writing_ = false;  // a write was made since the group was last committed or undone
     bool undoingOurselves_ = false;
     bool groupUndone_ = false;  // SQLite undid a group of writes that no commit has reported yet
+    bool beingLetGo_ = false;
     BoundedCache<Statement> statements_;
     BoundedCache<const TranslatedStatement> translations_;
     KeptDefinitions kept_;

@@ -113,10 +113,10 @@ void CompactDatabase(const std::string& source, const std::string& destination, 
 // wrote committed or undone the same way, and its own failure is the one raised. Other files play no part.
 void writeThrough(Database& file, const std::function<void()>& work);
 
-// Commits the pending write group of every open file (files with an open BeginTrans keep theirs). When a
-// commit fails, every other file is still committed and a failure is raised: WritesUndone when SQLite undid
-// a file's writes, else the first. Writes another program keeps out stay pending, to be committed at a later
-// call.
+// Commits the pending write group of every open file (files with an open BeginTrans keep theirs, and a file
+// being let go of, whose writes the user is asked about, is left to her answer). When a commit fails, every
+// other file is still committed and a failure is raised: WritesUndone when SQLite undid a file's writes, else
+// the first. Writes another program keeps out stay pending, to be committed at a later call.
 void commitPendingWrites();
 // The same, but a file that another program holds fails at once instead of after the usual wait for it: for
 // trying again writes that could not be committed a moment ago, without making the user wait each time.

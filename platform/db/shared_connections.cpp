@@ -51,11 +51,15 @@ void setUncommittedWritesHandling(UncommittedWritesHandling handling) {
 namespace {
 
 // Commits every open file's pending group, each as `commit` does; once every file was tried, writes SQLite
-// undid are raised first, else the first failure.
+// undid are raised first, else the first failure. A file being let go of is left alone: the user's answer
+// about its writes decides.
 void commitEveryFile(void (detail::Connection::*commit)()) {
     std::optional<WritesUndone> undone;
     std::optional<runtime::RuntimeError> firstFailure;
     for (const auto& connection : detail::Connection::allOpen()) {
+        if (connection->isBeingLetGo()) {
+            continue;
+        }
         try {
             ((*connection).*commit)();
         } catch (const WritesUndone& failure) {

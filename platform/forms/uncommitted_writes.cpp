@@ -51,27 +51,40 @@ void stopTryingAgain(detail::ProgramState& state) {
     state.toldWritesPending = false;
 }
 
-}  // namespace
+void tellLost(detail::ProgramState& state, const db::WritesUndone& lost) {
+    if (state.backend == nullptr) {
+        return;
+    }
+    show(*state.backend, lostText("the data file", lost), vbOKOnly);
+    // The windows that showed the lost writes as saved show the file's rows again, where not editing.
+    forEachDataControlOfLoadedWindows([](DataControl& rows) { rows.showWhatTheFileHolds(); });
+}
 
-void commitPendingWritesOrTell() {
+// Once the user knows writes are kept out, later tries do not make her wait for the other program at every
+// step.
+void commitOrTell(bool waitForOtherPrograms) {
     detail::ProgramState& state = detail::program();
     try {
-        // Once the user knows, later tries do not make her wait for the other program at every step.
-        if (state.toldWritesPending) {
-            db::commitPendingWritesWithoutWaiting();
-        } else {
+        if (waitForOtherPrograms) {
             db::commitPendingWrites();
+        } else {
+            db::commitPendingWritesWithoutWaiting();
         }
         stopTryingAgain(state);
     } catch (const db::WritesUndone& lost) {
-        if (state.backend != nullptr) {
-            show(*state.backend, lostText("the data file", lost), vbOKOnly);
-            // The windows that showed the lost writes as saved show the file's rows again, where not editing.
-            forEachDataControlOfLoadedWindows([](DataControl& rows) { rows.showWhatTheFileHolds(); });
-        }
+        tellLost(state, lost);
+        // Lost writes are raised before those another program keeps out of another file, which would go
+        // untold: one more try, which has nothing left to undo, tells them too.
+        commitOrTell(false);
     } catch (const runtime::RuntimeError& failure) {
         tellPending(state, failure);
     }
+}
+
+}  // namespace
+
+void commitPendingWritesOrTell() {
+    commitOrTell(!detail::program().toldWritesPending);
 }
 
 void tryPendingWritesAgain() {

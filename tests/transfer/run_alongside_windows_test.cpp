@@ -50,6 +50,19 @@ class RunAlongsideWindows : public TransferTest {
         ui().answerBox(forms::vbNo);   // overwrite nobody
     }
 
+    // The ledger opened as the main window opens it, and a deposit entered and saved as a person does.
+    static quill::frmFinEntry& ledgerAfterSavingADeposit() {
+        quill::shared().ActiveAccount = "Girl's Camp Fund";
+        forms::runUserAction([] { forms::Forms::Show("frmFinEntry"); });
+        auto& ledger = forms::Forms::Get<quill::frmFinEntry>();
+        ledger.cmdAdd.userClick();
+        ledger.finDate.userType("03/15/2026");
+        ledger.finDepWith.userPick("Deposit");
+        ledger.finAmountD.userType("12.5");
+        ledger.cmdSave.userClick();
+        return ledger;
+    }
+
     int scoutsThere() const { return testsupport::committedRowCount(secondDatabase(), "Scout - Personal"); }
     bool secondFileIsSound() const {
         return testsupport::plainRows(secondDatabase(), "PRAGMA integrity_check") == Strings{"ok"};
@@ -62,15 +75,7 @@ TEST_F(RunAlongsideWindows, ASaveInAnotherWindowDuringAnImportIsWrittenAsItsOwnA
     quill::frmImport& window = importWindowOverThreeScouts();
     std::optional<testsupport::AnotherProgramReading> reader;
     atDoEventsWhenLabelReads(window.Label4, "Importing Scouts (2 of 3)", [&] {
-        quill::shared().ActiveAccount = "Girl's Camp Fund";
-        forms::runUserAction([] { forms::Forms::Show("frmFinEntry"); });
-        auto& ledger = forms::Forms::Get<quill::frmFinEntry>();
-        ledger.cmdAdd.userClick();
-        ledger.finDate.userType("03/15/2026");
-        ledger.finDepWith.userPick("Deposit");
-        ledger.finAmountD.userType("12.5");
-        ledger.cmdSave.userClick();
-        EXPECT_EQ(ledger.Amount.Text(), "$12.50");
+        EXPECT_EQ(ledgerAfterSavingADeposit().Amount.Text(), "$12.50");
         EXPECT_EQ(testsupport::committedRowCount(secondDatabase(), "Finance-Records"), 1);
         reader.emplace(secondDatabase());
     });
@@ -92,15 +97,7 @@ TEST_F(RunAlongsideWindows, ASaveKeptOutDuringAnImportStaysPendingWhenTheImportS
     std::optional<testsupport::AnotherProgramReading> reader;
     atDoEventsWhenLabelReads(window.Label4, "Importing Scouts (2 of 3)", [&] {
         reader.emplace(secondDatabase());
-        quill::shared().ActiveAccount = "Girl's Camp Fund";
-        forms::runUserAction([] { forms::Forms::Show("frmFinEntry"); });
-        auto& ledger = forms::Forms::Get<quill::frmFinEntry>();
-        ledger.cmdAdd.userClick();
-        ledger.finDate.userType("03/15/2026");
-        ledger.finDepWith.userPick("Deposit");
-        ledger.finAmountD.userType("12.5");
-        ledger.cmdSave.userClick();
-        EXPECT_EQ(ledger.Amount.Text(), "$12.50");
+        EXPECT_EQ(ledgerAfterSavingADeposit().Amount.Text(), "$12.50");
     });
     ui().expectBox(
         "Your last changes could not be written to the data file (Error 3051): another program may "

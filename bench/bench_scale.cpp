@@ -380,7 +380,7 @@ void BM_ExportThenImportBaseline(benchmark::State& state) {
         {
             db::commitPendingWrites();
             bench::RawFile file(world().folder(FileSize::Full) / "QUILRY.MDB");
-            rows = bench::rawExportThenImport(file, scouts, transferFile());
+            rows = bench::rawExportThenImport(file, scouts, transferFile(), bench::kScaleTroop);
         }
         state.PauseTiming();
         world().restore(FileSize::Full);

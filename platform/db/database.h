@@ -87,6 +87,7 @@ class Database {
     friend Database CreateDatabase(const std::string& name, std::string_view locale);
     friend void createPlainIndex(Database&, std::string_view, std::string_view,
                                  std::span<const std::string_view>);
+    friend class TableInsert;
     explicit Database(std::shared_ptr<detail::DatabaseState> state) : state_(std::move(state)) {}
     detail::DatabaseState& state() const;
     std::shared_ptr<detail::DatabaseState> state_;

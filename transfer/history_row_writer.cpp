@@ -21,6 +21,7 @@ HistoryRowWriter::HistoryRowWriter(db::Database& target, const HistoryTable& tab
                                            name) != table.emptyTextForNull.end();
             run.names.emplace_back(name);
             run.columns.push_back({read.place(name), emptied});
+            ++columnCount_;
         }
     }
     insert(bit(runs_.size()) - 1);  // the target holds every column
@@ -38,7 +39,9 @@ std::uint32_t HistoryRowWriter::runsWritten(const PersonRow& row) const {
 
 db::TableInsert::Row HistoryRowWriter::values(const PersonRow& row, std::uint32_t runsWritten,
                                               long newId) const {
-    db::TableInsert::Row values{runtime::Variant(newId)};
+    db::TableInsert::Row values;
+    values.reserve(1 + columnCount_);
+    values.emplace_back(newId);
     for (std::size_t r = 0; r < runs_.size(); ++r) {
         if ((runsWritten & bit(r)) == 0) {
             continue;

@@ -49,6 +49,7 @@ class HistoryRowWriter {
     db::Database& target_;
     const HistoryTable& table_;
     std::vector<Run> runs_;
+    std::size_t columnCount_ = 0;                       // of all the runs
     std::map<std::uint32_t, db::TableInsert> inserts_;  // by the runs written, flagged in the bits
 };
 

@@ -110,6 +110,7 @@ long PeopleCopy::CopyPersonRow(std::size_t n) {
     const PersonRow& row = personRow(n);
     db::TableInsert& insert = personInsert(rowsOf(n, 0));
     db::TableInsert::Row values;
+    values.reserve(personPlaces_.size());
     for (std::size_t place : personPlaces_) {
         values.push_back(row[place]);
     }

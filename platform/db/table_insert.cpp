@@ -91,9 +91,7 @@ long TableInsert::add(std::span<const Row> rows) {
 long TableInsert::write(detail::Connection& connection, std::span<const runtime::Variant> values,
                         std::size_t rows) {
     detail::StatementLease insert = connection.cached(statement(rows));
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        detail::bindStored(*insert, static_cast<int>(i + 1), values[i]);
-    }
+    detail::bindAll(*insert, values);
     insert->run();
     return sqlite3_changes(connection.handle());
 }

@@ -24,7 +24,7 @@ HistoryRowWriter::HistoryRowWriter(db::Database& target, const HistoryTable& tab
             ++columnCount_;
         }
     }
-    insert(bit(runs_.size()) - 1);  // the target holds every column
+    insert(bit(runs_.size()) - 1);  // every run's columns: 3265 now when the target lacks one
 }
 
 std::uint32_t HistoryRowWriter::runsWritten(const PersonRow& row) const {
@@ -81,6 +81,7 @@ void HistoryRowWriter::write(std::span<const PersonRow> rows, long newId, const 
         try {
             rowsOfShape.add(alike);
         } catch (const std::exception&) {
+            // None of them was written: each goes on its own, and a failing one meets its own failure.
             for (const db::TableInsert::Row& row : alike) {
                 step([&] { rowsOfShape.add(std::span(&row, 1)); });
             }

@@ -325,6 +325,22 @@ const Rows* rowsOf(const std::map<long long, Rows>& rows, long long id) {
 
 // ---- the transfer ----
 
+// The transfer file attached to the connection as "transfer" while it lives.
+class TransferAttached {
+  public:
+    TransferAttached(sqlite3* file, const std::filesystem::path& transferFile) : file_(file) {
+        Statement attach(file_, "ATTACH DATABASE ? AS transfer");
+        attach.bindText(1, transferFile.string());
+        attach.run();
+    }
+    ~TransferAttached() { sqlite3_exec(file_, "DETACH DATABASE transfer", nullptr, nullptr, nullptr); }
+    TransferAttached(const TransferAttached&) = delete;
+    TransferAttached& operator=(const TransferAttached&) = delete;
+
+  private:
+    sqlite3* file_;
+};
+
 // A history column as the program's copy writes it: the listed text columns "" for Null, and the columns of
 // an optional run left out when its first column holds no value, so that they stay Null (a Yes/No column No,
 // as its NOT NULL ON CONFLICT REPLACE makes of any Null).
@@ -644,20 +660,24 @@ int rawLabels(RawFile& file, const PersonIds& scouts, const QString& pdf) {
     return printRawLabels(pdf, labels);
 }
 
-long rawExportThenImport(RawFile& file, const PersonIds& scouts, const std::filesystem::path& transferFile,
-                         const std::string& currentTroop) {
+long rawExport(RawFile& file, const PersonIds& scouts, const std::filesystem::path& transferFile) {
     sqlite3* handle = file.handle();
     std::filesystem::remove(transferFile);
-    Statement attach(handle, "ATTACH DATABASE ? AS transfer");
-    attach.bindText(1, transferFile.string());
-    attach.run();
+    const TransferAttached transfer(handle, transferFile);
     execSql(handle, "BEGIN");
     makeTransferTables(handle);
     const long exported = copyPeople(handle, "main", "transfer", scouts, std::nullopt);
-    execSql(handle, "COMMIT; BEGIN");
+    execSql(handle, "COMMIT");
+    return exported;
+}
+
+long rawImport(RawFile& file, const std::filesystem::path& transferFile, const std::string& currentTroop) {
+    sqlite3* handle = file.handle();
+    const TransferAttached transfer(handle, transferFile);
+    execSql(handle, "BEGIN");
     const long imported = copyPeople(handle, "transfer", "main", transferredPeople(handle), currentTroop);
-    execSql(handle, "COMMIT; DETACH DATABASE transfer");
-    return exported + imported;
+    execSql(handle, "COMMIT");
+    return imported;
 }
 
 void rawGlobalUpdate(RawFile& file, const PersonIds& scouts) {

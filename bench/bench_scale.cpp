@@ -375,17 +375,23 @@ void BM_ExportThenImport(benchmark::State& state) {
 void BM_ExportThenImportBaseline(benchmark::State& state) {
     world().use(FileSize::Full);
     bench::PersonIds scouts = scoutsOfJob(sized(1000));
+    double exportSeconds = 0;
+    double importSeconds = 0;
     long rows = 0;
     for (auto _ : state) {
         {
             db::commitPendingWrites();
             bench::RawFile file(world().folder(FileSize::Full) / "QUILRY.MDB");
-            rows = bench::rawExportThenImport(file, scouts, transferFile());
+            exportSeconds = secondsOf([&] { rows = bench::rawExport(file, scouts, transferFile()); });
+            importSeconds =
+                secondsOf([&] { rows += bench::rawImport(file, transferFile(), bench::kScaleTroop); });
         }
         state.PauseTiming();
         world().restore(FileSize::Full);
         state.ResumeTiming();
     }
+    state.counters["export_s"] = exportSeconds;
+    state.counters["import_s"] = importSeconds;
     state.counters["rows"] = static_cast<double>(rows);
 }
 

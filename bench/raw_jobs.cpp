@@ -6,12 +6,14 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "bench/raw_pages.h"
 #include "platform/db/collation.h"
 #include "platform/db/statement.h"
 #include "platform/runtime/date.h"
+#include "schema/person_key_indexes.h"
 #include "transfer/transfer_tables.h"
 
 namespace bench {
@@ -323,36 +325,59 @@ const Rows* rowsOf(const std::map<long long, Rows>& rows, long long id) {
 
 // ---- the transfer ----
 
-// Binds every column of a row read to the statement's parameters from the second on.
-void bindRow(Statement& insert, const Statement& row, int from) {
-    for (int c = from; c < row.columnCount(); ++c) {
-        sqlite3_bind_value(insert.handle(), c - from + 2, sqlite3_column_value(row.handle(), c));
+// The transfer file attached to the connection as "transfer" while it lives.
+class TransferAttached {
+  public:
+    TransferAttached(sqlite3* file, const std::filesystem::path& transferFile) : file_(file) {
+        Statement attach(file_, "ATTACH DATABASE ? AS transfer");
+        attach.bindText(1, transferFile.string());
+        attach.run();
     }
+    ~TransferAttached() { sqlite3_exec(file_, "DETACH DATABASE transfer", nullptr, nullptr, nullptr); }
+    TransferAttached(const TransferAttached&) = delete;
+    TransferAttached& operator=(const TransferAttached&) = delete;
+
+  private:
+    sqlite3* file_;
+};
+
+// A history column as the program's copy writes it: the listed text columns "" for Null, and the columns of
+// an optional run left out when its first column holds no value, so that they stay Null (a Yes/No column No,
+// as its NOT NULL ON CONFLICT REPLACE makes of any Null).
+std::string copiedValue(const quill::HistoryTable& table, const quill::CopiedColumns& run,
+                        std::string_view column) {
+    const bool emptied = std::ranges::find(table.emptyTextForNull, column) != table.emptyTextForNull.end();
+    const std::string value = emptied ? "coalesce(t." + sqlName(column) + ", '')" : "t." + sqlName(column);
+    if (!run.optional) {
+        return value;
+    }
+    return "CASE WHEN t." + sqlName(run.names.front()) + " IS NULL THEN NULL ELSE " + value + " END";
 }
 
-std::string columnList(const quill::HistoryTable& table) {
-    std::string list = std::string(table.ownerColumn);
+// Copies the rows of a history table of the people in temp.moved under their new numbers, in one statement:
+// person by person in the order they were moved, each person's rows in the order the table keeps them.
+// Returns the rows copied.
+long copyHistory(sqlite3* file, const std::string& from, const std::string& to,
+                 const quill::HistoryTable& table) {
+    std::string names = sqlName(table.ownerColumn);
+    std::string values = "m.new_id";
     for (const quill::CopiedColumns& run : table.columns) {
         for (std::string_view column : run.names) {
-            list += ", " + std::string(column);
+            names += ", " + sqlName(column);
+            values += ", " + copiedValue(table, run, column);
         }
     }
-    return list;
-}
-
-std::string marks(int count) {
-    std::string text = "?";
-    for (int i = 1; i < count; ++i) {
-        text += ", ?";
-    }
-    return text;
+    execSql(file, "INSERT INTO " + to + "." + sqlName(table.name) + " (" + names + ") SELECT " + values +
+                      " FROM temp.moved m JOIN " + from + "." + sqlName(table.name) + " t ON t." +
+                      sqlName(table.ownerColumn) + " = m.old_id ORDER BY m.new_id, t.rowid");
+    return sqlite3_changes(file);
 }
 
 // The person columns of the table but its ID.
 std::vector<std::string> personColumns(sqlite3* file, std::string_view table) {
     std::vector<std::string> columns;
-    Statement info(file,
-                   "SELECT name FROM pragma_table_info(" + std::string("'") + std::string(table) + "')");
+    Statement info(file, "SELECT name FROM pragma_table_info(?)");
+    info.bindText(1, table);
     while (info.step()) {
         if (info.text(0) != "ID") {
             columns.push_back(info.text(0));
@@ -361,55 +386,77 @@ std::vector<std::string> personColumns(sqlite3* file, std::string_view table) {
     return columns;
 }
 
-// Copies the people of `from` kept by the condition into `to`, and then their history rows under the new
-// numbers; returns the history rows copied.
-long copyPeople(sqlite3* file, const std::string& from, const std::string& to, const std::string& kept) {
-    std::map<long long, long long> newIds;
-    const std::vector<std::string> columns = personColumns(file, "Scout - Personal");
-    std::string list;
-    for (const std::string& column : columns) {
-        list += (list.empty() ? "" : ", ") + sqlName(column);
+// Copies the people of `from`, in the order given, into `to`, keeping each new number beside the old one in
+// temp.moved; a troop given is the copies' troop, as the import files every scout under the current troop.
+// Then their history rows, one statement a table; returns the history rows copied.
+long copyPeople(sqlite3* file, const std::string& from, const std::string& to, const PersonIds& people,
+                const std::optional<std::string>& troop) {
+    execSql(file,
+            "CREATE TEMP TABLE IF NOT EXISTS moved (new_id INTEGER PRIMARY KEY, old_id INTEGER); "
+            "DELETE FROM temp.moved");
+    std::string names;
+    std::string values;
+    for (const std::string& column : personColumns(file, "Scout - Personal")) {
+        names += (names.empty() ? "" : ", ") + sqlName(column);
+        values += (values.empty() ? "" : ", ") + (troop && column == "Troop" ? "?2" : sqlName(column));
     }
-    Statement people(file, "SELECT ID, " + list + " FROM " + from + ".\"Scout - Personal\" WHERE ID" + kept);
-    Statement addPerson(file, "INSERT INTO " + to + ".\"Scout - Personal\" (" + list + ") VALUES (" +
-                                  marks(static_cast<int>(columns.size())) + ")");
-    while (people.step()) {
-        for (int c = 1; c < people.columnCount(); ++c) {
-            sqlite3_bind_value(addPerson.handle(), c, sqlite3_column_value(people.handle(), c));
+    Statement copy(file, "INSERT INTO " + to + ".\"Scout - Personal\" (" + names + ") SELECT " + values +
+                             " FROM " + from + ".\"Scout - Personal\" WHERE ID = ?1");
+    Statement moved(file, "INSERT INTO temp.moved (new_id, old_id) VALUES (?, ?)");
+    for (long long id : people) {
+        copy.bindInteger(1, id);
+        if (troop) {
+            copy.bindText(2, *troop);
         }
-        addPerson.run();
-        addPerson.reset();
-        newIds[people.integer(0)] = sqlite3_last_insert_rowid(file);
+        copy.run();
+        copy.reset();
+        moved.bindInteger(1, sqlite3_last_insert_rowid(file));
+        moved.bindInteger(2, id);
+        moved.run();
+        moved.reset();
     }
     long copied = 0;
     for (const quill::HistoryTable& table : quill::HistoryTables(quill::PersonKind::Scout)) {
-        const std::string names = columnList(table);
-        const int count = static_cast<int>(std::count(names.begin(), names.end(), ',')) + 1;
-        Statement rows(file, "SELECT " + names + " FROM " + from + "." + sqlName(table.name) + " WHERE " +
-                                 std::string(table.ownerColumn) + kept);
-        Statement add(file, "INSERT INTO " + to + "." + sqlName(table.name) + " (" + names + ") VALUES (" +
-                                marks(count) + ")");
-        while (rows.step()) {
-            add.bindInteger(1, newIds[rows.integer(0)]);
-            bindRow(add, rows, 1);
-            add.run();
-            add.reset();
-            ++copied;
-        }
+        copied += copyHistory(file, from, to, table);
     }
     return copied;
 }
 
-// The transfer file's tables as the database defines them.
+// Every person of the transfer file, in the order the export numbered them: the import list's order too.
+PersonIds transferredPeople(sqlite3* file) {
+    PersonIds people;
+    Statement ids(file, "SELECT ID FROM transfer.\"Scout - Personal\" ORDER BY ID");
+    while (ids.step()) {
+        people.push_back(ids.integer(0));
+    }
+    return people;
+}
+
+// "CREATE TABLE name ..." or "CREATE TRIGGER name ...", made in the transfer file.
+std::string inTransfer(std::string sql) {
+    sql.insert(sql.find(' ', std::string_view("CREATE ").size()) + 1, "transfer.");
+    return sql;
+}
+
+// The transfer file's tables as the program makes them: the database's definitions with their rules, and the
+// indexes a person's rows are found by.
 void makeTransferTables(sqlite3* file) {
     for (std::string_view table : quill::TransferFileTables()) {
-        Statement definition(file, "SELECT sql FROM main.sqlite_schema WHERE type = 'table' AND name = '" +
-                                       std::string(table) + "'");
-        if (definition.step()) {
-            std::string sql = definition.text(0);
-            sql.replace(0, std::string("CREATE TABLE ").size(), "CREATE TABLE transfer.");
-            execSql(file, sql);
+        Statement definitions(file,
+                              "SELECT sql FROM main.sqlite_schema WHERE type IN ('table', 'trigger') AND "
+                              "tbl_name = ? ORDER BY type = 'trigger'");
+        definitions.bindText(1, table);
+        while (definitions.step()) {
+            execSql(file, inTransfer(definitions.text(0)));
         }
+    }
+    for (const schema::PersonKeyIndex& index : schema::personKeyIndexes()) {
+        std::string columns;
+        for (std::string_view column : index.columns) {
+            columns += (columns.empty() ? "" : ", ") + sqlName(column);
+        }
+        execSql(file, "CREATE INDEX transfer." + sqlName(schema::personKeyIndexName(index)) + " ON " +
+                          sqlName(index.table) + " (" + columns + ")");
     }
 }
 
@@ -613,20 +660,24 @@ int rawLabels(RawFile& file, const PersonIds& scouts, const QString& pdf) {
     return printRawLabels(pdf, labels);
 }
 
-long rawExportThenImport(RawFile& file, const PersonIds& scouts, const std::filesystem::path& transferFile) {
+long rawExport(RawFile& file, const PersonIds& scouts, const std::filesystem::path& transferFile) {
     sqlite3* handle = file.handle();
-    choose(handle, scouts);
     std::filesystem::remove(transferFile);
-    Statement attach(handle, "ATTACH DATABASE ? AS transfer");
-    attach.bindText(1, transferFile.string());
-    attach.run();
+    const TransferAttached transfer(handle, transferFile);
     execSql(handle, "BEGIN");
     makeTransferTables(handle);
-    const long exported = copyPeople(handle, "main", "transfer", kChosen);
-    execSql(handle, "COMMIT; BEGIN");
-    const long imported = copyPeople(handle, "transfer", "main", " IS NOT NULL");
-    execSql(handle, "COMMIT; DETACH DATABASE transfer");
-    return exported + imported;
+    const long exported = copyPeople(handle, "main", "transfer", scouts, std::nullopt);
+    execSql(handle, "COMMIT");
+    return exported;
+}
+
+long rawImport(RawFile& file, const std::filesystem::path& transferFile, const std::string& currentTroop) {
+    sqlite3* handle = file.handle();
+    const TransferAttached transfer(handle, transferFile);
+    execSql(handle, "BEGIN");
+    const long imported = copyPeople(handle, "transfer", "main", transferredPeople(handle), currentTroop);
+    execSql(handle, "COMMIT");
+    return imported;
 }
 
 void rawGlobalUpdate(RawFile& file, const PersonIds& scouts) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -34,8 +35,10 @@ int rawRoster(RawFile& file, const PersonIds& scouts, const QString& pdf);
 int rawLabels(RawFile& file, const PersonIds& scouts, const QString& pdf);
 
 // The scouts with their histories into a new transfer file, then every person of that file back into the
-// database under new numbers; returns the history rows copied each way.
-long rawExportThenImport(RawFile& file, const PersonIds& scouts, const std::filesystem::path& transferFile);
+// database under new numbers and the current troop; each returns the history rows it copied. Each history
+// table is copied in one statement, joined on the people's old and new numbers.
+long rawExport(RawFile& file, const PersonIds& scouts, const std::filesystem::path& transferFile);
+long rawImport(RawFile& file, const std::filesystem::path& transferFile, const std::string& currentTroop);
 
 // One event row for each scout, in one transaction.
 void rawGlobalUpdate(RawFile& file, const PersonIds& scouts);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/db/field_value.h"
 #include "platform/runtime/error.h"
 
 namespace quill {
@@ -76,12 +75,30 @@ const PersonRow& PeopleCopy::personRow(std::size_t n) {
     return rows.front();
 }
 
-const db::FieldDefs& PeopleCopy::targetFields(std::string_view table) {
-    auto known = targetFields_.find(table);
-    if (known == targetFields_.end()) {
-        known = targetFields_.emplace(std::string(table), target_.TableDefs(table).Fields()).first;
+db::TableInsert& PeopleCopy::personInsert(const RowsByPerson& read) {
+    if (!personInsert_) {
+        const std::string table(PersonTable(kind_));
+        const db::FieldDefs fields = target_.TableDefs(table).Fields();
+        std::vector<std::string> columns;
+        std::vector<std::size_t> places;
+        for (std::size_t i = 0; i < read.columns().size(); ++i) {
+            const db::FieldDef column = fields(read.columns()[i]);
+            if (!column.isAutoNumber()) {
+                columns.push_back(read.columns()[i]);
+                places.push_back(i);
+            }
+        }
+        personInsert_.emplace(target_, table, columns);
+        personPlaces_ = std::move(places);
     }
-    return known->second;
+    return *personInsert_;
+}
+
+HistoryRowWriter& PeopleCopy::historyWriter(std::size_t table, const RowsByPerson& read) {
+    if (!writers_[table]) {
+        writers_[table].emplace(target_, HistoryTables(kind_)[table], read);
+    }
+    return *writers_[table];
 }
 
 runtime::Variant PeopleCopy::PersonValue(std::size_t n, std::string_view column) {
@@ -91,42 +108,29 @@ runtime::Variant PeopleCopy::PersonValue(std::size_t n, std::string_view column)
 
 long PeopleCopy::CopyPersonRow(std::size_t n) {
     const PersonRow& row = personRow(n);
-    const std::string table(PersonTable(kind_));
-    const db::FieldDefs& fields = targetFields(table);
-    const std::vector<std::string>& sourceColumns = rowsOf(n, 0).columns();
-    std::vector<std::string> columns;
-    std::vector<runtime::Variant> values;
-    for (std::size_t i = 0; i < sourceColumns.size(); ++i) {
-        const db::FieldDef column = fields(sourceColumns[i]);
-        if (column.isAutoNumber()) {
-            continue;
-        }
-        // The target's own spelling of the name enters the statement, never the file's.
-        columns.push_back("[" + column.Name() + "]");
-        values.push_back(db::ValueForField(column, row[i]));
+    db::TableInsert& insert = personInsert(rowsOf(n, 0));
+    db::TableInsert::Row values;
+    values.reserve(personPlaces_.size());
+    for (std::size_t place : personPlaces_) {
+        values.push_back(row[place]);
     }
-    target_.Execute(InsertStatement(table, columns), values);
-    if (target_.RecordsAffected() != 1) {
+    if (insert.add(std::span(&values, 1)) != 1) {
         runtime::raise(runtime::err::NoCurrentRecord, "The person's row was not copied.");
     }
     return static_cast<long>(target_.lastInsertedId());
 }
 
 void PeopleCopy::CopyHistory(std::size_t n, long newId) {
-    const std::span<const HistoryTable> tables = HistoryTables(kind_);
-    for (std::size_t t = 0; t < tables.size(); ++t) {
+    for (std::size_t t = 0; t < writers_.size(); ++t) {
         const RowsByPerson* read = nullptr;
         step_([&] { read = &rowsOf(n, t + 1); });
-        if (read == nullptr) {
+        if (read == nullptr || read->of(ids_[n]).empty()) {
             continue;
         }
-        for (const PersonRow& row : read->of(ids_[n])) {
-            step_([&] {
-                if (!writers_[t]) {
-                    writers_[t].emplace(tables[t], *read, targetFields(tables[t].name));
-                }
-                writers_[t]->write(row, target_, newId);
-            });
+        HistoryRowWriter* writer = nullptr;
+        step_([&] { writer = &historyWriter(t, *read); });
+        if (writer != nullptr) {
+            writer->write(read->of(ids_[n]), newId, step_);
         }
     }
 }

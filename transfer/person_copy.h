@@ -11,8 +11,6 @@
 // source keeps them. A batch whose rows cannot be read together is read person by person, so that a
 // failure shows at the person whose rows hold it.
 #include <cstddef>
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,14 +23,11 @@
 
 namespace quill {
 
-// Runs one step of a copy: the export carries on past a failing step, the import stops at the first.
-using CopyStep = std::function<void(const std::function<void()>&)>;
-
 // The people of one kind copied from a source into a target, in the order their IDs are given.
 class PeopleCopy {
   public:
-    // Reading a person's rows of a history table and writing each history row are steps of the caller's
-    // kind.
+    // Reading a person's rows of a history table, making its writer and writing a row that cannot be written
+    // with her others are steps of the caller's kind.
     PeopleCopy(db::Database& source, db::Database& target, PersonKind kind, std::vector<long> ids,
                CopyStep step);
 
@@ -54,7 +49,9 @@ class PeopleCopy {
     // order); hers alone when the batch's could not be read together.
     const RowsByPerson& rowsOf(std::size_t n, std::size_t table);
     const PersonRow& personRow(std::size_t n);
-    const db::FieldDefs& targetFields(std::string_view table);
+    // The person table's INSERT of every column of the rows read but the target's AutoNumber, made once.
+    db::TableInsert& personInsert(const RowsByPerson& read);
+    HistoryRowWriter& historyWriter(std::size_t table, const RowsByPerson& read);
 
     db::Database& source_;
     db::Database& target_;
@@ -67,7 +64,8 @@ class PeopleCopy {
         batch_;                            // a table's rows of the batch, none when not read together
     std::optional<std::size_t> aloneFor_;  // the person whose rows were read alone
     std::vector<std::optional<RowsByPerson>> alone_;
-    std::map<std::string, db::FieldDefs, std::less<>> targetFields_;
+    std::optional<db::TableInsert> personInsert_;
+    std::vector<std::size_t> personPlaces_;  // where each column of the person table's INSERT stands in a row
     std::vector<std::optional<HistoryRowWriter>> writers_;  // a table's, once its first row is written
 };
 

@@ -108,14 +108,4 @@ std::span<const std::string_view> TransferFileTables() {
     return kTransferFileTables;
 }
 
-std::string InsertStatement(std::string_view table, const std::vector<std::string>& columns) {
-    std::string names;
-    std::string marks;
-    for (const std::string& column : columns) {
-        names += (names.empty() ? "" : ", ") + column;
-        marks += marks.empty() ? "?" : ", ?";
-    }
-    return "INSERT INTO [" + std::string(table) + "] (" + names + ") VALUES (" + marks + ")";
-}
-
 }  // namespace quill

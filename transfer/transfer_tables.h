@@ -3,7 +3,6 @@
 // that holds rows of one person, with the columns a person's history rows are copied by. The export and the
 // import copy in opposite directions with these same descriptions.
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,8 +33,5 @@ std::span<const HistoryTable> HistoryTables(PersonKind kind);
 
 // The 30 tables of a new transfer file, in the order they are made.
 std::span<const std::string_view> TransferFileTables();
-
-// The INSERT of one row into a table: the columns named, a ? for each value.
-std::string InsertStatement(std::string_view table, const std::vector<std::string>& columns);
 
 }  // namespace quill

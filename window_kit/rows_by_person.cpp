@@ -37,20 +37,13 @@ RowsByPerson::RowsByPerson(db::Database& database, const PersonRowsQuery& query,
     if (ids.empty()) {
         return;
     }
-    db::Recordset rows = database.OpenRecordset(select(query, ids.size()), PersonRow(ids.begin(), ids.end()));
-    const int count = rows.FieldCount();
-    for (int c = 1; c < count; ++c) {
-        columns_.push_back(rows.Fields(c).Name());
-    }
-    for (; !rows.isEOF(); rows.MoveNext()) {
-        PersonRow row;
-        row.reserve(columns_.size());
-        for (int c = 1; c < count; ++c) {
-            row.push_back(rows.Fields(c).Value());
-        }
-        rows_[rows.Fields(0).Value().toLong()].push_back(std::move(row));
-    }
-    rows.Close();
+    const std::vector<std::string> names = database.readRows(
+        select(query, ids.size()), PersonRow(ids.begin(), ids.end()), [this](PersonRow&& values) {
+            const long person = values.front().toLong();
+            values.erase(values.begin());
+            rows_[person].push_back(std::move(values));
+        });
+    columns_.assign(names.begin() + 1, names.end());
 }
 
 std::size_t RowsByPerson::place(std::string_view column) const {

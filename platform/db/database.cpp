@@ -61,6 +61,12 @@ Recordset Database::OpenRecordset(std::string_view select, const std::vector<run
     return Recordset(set);
 }
 
+std::vector<std::string> Database::readRows(
+    std::string_view select, const std::vector<runtime::Variant>& parameters,
+    const std::function<void(std::vector<runtime::Variant>&&)>& eachRow) {
+    return detail::readEachRow(state().use(), select, parameters, eachRow);
+}
+
 void Database::Execute(std::string_view sql, int options) {
     Execute(sql, {}, options);
 }

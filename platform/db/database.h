@@ -50,6 +50,13 @@ class Database {
     // A SELECT whose '?' placeholders take the values given (stored values never enter the SQL text).
     Recordset OpenRecordset(std::string_view select, const std::vector<runtime::Variant>& parameters);
 
+    // Reads every row of a SELECT whose '?' placeholders take the values given once, in order, and hands each
+    // row's values to `eachRow` as a record set's fields give them; returns the names of the columns. For
+    // rows read to be handed on: no record set's rows, current row or keys are kept.
+    std::vector<std::string> readRows(std::string_view select,
+                                      const std::vector<runtime::Variant>& parameters,
+                                      const std::function<void(std::vector<runtime::Variant>&&)>& eachRow);
+
     // Runs an action statement in the windows' dialect. Without FailOnError, rows that would break a unique
     // key are skipped silently; with it the statement runs as a whole and any failure undoes it and raises.
     // A plain SELECT raises 3065.
@@ -89,6 +96,7 @@ class Database {
     friend Database CreateDatabase(const std::string& name, std::string_view locale);
     friend void createPlainIndex(Database&, std::string_view, std::string_view,
                                  std::span<const std::string_view>);
+    friend class TableInsert;
     explicit Database(std::shared_ptr<detail::DatabaseState> state) : state_(std::move(state)) {}
     detail::DatabaseState& state() const;
     std::shared_ptr<detail::DatabaseState> state_;

@@ -21,12 +21,6 @@ namespace {
 
 using Parameters = std::vector<runtime::Variant>;
 
-void bindAll(Statement& statement, const Parameters& parameters) {
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        bindStored(statement, static_cast<int>(i + 1), parameters[i]);
-    }
-}
-
 long runSql(Connection& connection, const std::string& sql, const Parameters& parameters) {
     connection.beginWrite();
     StatementLease statement = connection.cached(sql);

@@ -241,11 +241,12 @@ std::shared_ptr<const SetDefinition> tableDefinition(Connection& connection, Kep
     return keptDefinition(kept, source, [&] { return defineFromTable(connection, kept, source); });
 }
 
-std::vector<runtime::Variant> readValues(const Statement& query, const RecordsetState& state, int offset) {
+std::vector<runtime::Variant> readValues(const Statement& query, const std::vector<SetColumn>& columns,
+                                         int offset) {
     std::vector<runtime::Variant> values;
-    values.reserve(state.columns.size());
-    for (std::size_t c = 0; c < state.columns.size(); ++c) {
-        const SetColumn& column = state.columns[c];
+    values.reserve(columns.size());
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const SetColumn& column = columns[c];
         values.push_back(
             readStored(query, static_cast<int>(c) + offset, column.typed ? &column.field : nullptr));
     }
@@ -256,16 +257,14 @@ void readRows(Connection& connection, RecordsetState& state,
               const std::vector<runtime::Variant>& parameters) {
     const bool byKey = !state.definition->valuesSql.empty();
     StatementLease query = connection.cached(state.definition->rowsSql);
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        bindStored(*query, static_cast<int>(i + 1), parameters[i]);
-    }
+    bindAll(*query, parameters);
     const int offset = state.isUpdatable() ? 1 : 0;
     state.rows.clear();
     while (query->step()) {
         Row row;
         row.rowid = offset == 1 ? query->integer(0) : 0;
         if (!byKey) {
-            row.values = readValues(*query, state, offset);
+            row.values = readValues(*query, state.columns, offset);
         }
         state.rows.push_back(std::move(row));
     }
@@ -290,7 +289,7 @@ void readBatch(RecordsetState& state, std::size_t first) {
     while (query->step()) {
         const auto found = wanted.find(query->integer(0));
         if (found != wanted.end()) {
-            state.rows[found->second].values = readValues(*query, state, 1);
+            state.rows[found->second].values = readValues(*query, state.columns, 1);
         }
     }
 }
@@ -330,6 +329,24 @@ void loadRecordset(RecordsetState& state) {
     state.editMode = EditMode::None;
     state.pending.clear();
     state.changed.clear();
+}
+
+std::vector<std::string> readEachRow(Connection& connection, std::string_view select,
+                                     const std::vector<runtime::Variant>& parameters,
+                                     const std::function<void(std::vector<runtime::Variant>&&)>& eachRow) {
+    const std::shared_ptr<const TranslatedStatement> statement = connection.translated(select);
+    const std::shared_ptr<const SetDefinition> definition =
+        selectDefinition(connection, connection.keptDefinitions(), *statement);
+    StatementLease query = connection.cached(statement->sqlite);
+    bindAll(*query, withBoundNumbers(*statement, parameters));
+    while (query->step()) {
+        eachRow(readValues(*query, definition->columns, 0));
+    }
+    std::vector<std::string> names;
+    for (const SetColumn& column : definition->columns) {
+        names.push_back(column.name);
+    }
+    return names;
 }
 
 std::vector<runtime::Variant>& rowValues(RecordsetState& state, long index) {

@@ -4,8 +4,10 @@
 // a batch at a time, as a dynaset does: opening a set of thousands of wide rows to show one costs little
 // more than reading their keys. A read-only set reads every value when it opens.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/field_type.h"
@@ -87,6 +89,12 @@ bool isSelectText(std::string_view source);
 
 // Reads the set's definition and rows from the database: on open and on Requery.
 void loadRecordset(RecordsetState& state);
+
+// Reads every row of a SELECT of the windows' dialect once, in order, handing each row's values to `eachRow`
+// as a record set's fields give them; returns the names of the columns.
+std::vector<std::string> readEachRow(Connection& connection, std::string_view select,
+                                     const std::vector<runtime::Variant>& parameters,
+                                     const std::function<void(std::vector<runtime::Variant>&&)>& eachRow);
 
 // The values of the row at `index`, read with the rows after it on its first visit; 3167 when the row is no
 // longer in its table.

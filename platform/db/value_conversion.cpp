@@ -95,8 +95,9 @@ double toNumber(const Variant& value) {
     return number;
 }
 
-Variant readByStorageClass(sqlite3_stmt* statement, int column) {
-    switch (sqlite3_column_type(statement, column)) {
+// The value as its storage class (sqlite3_column_type, asked once by the caller) holds it.
+Variant readByStorageClass(sqlite3_stmt* statement, int column, int storageClass) {
+    switch (storageClass) {
         case SQLITE_INTEGER: {
             const std::int64_t whole = sqlite3_column_int64(statement, column);
             if (whole >= std::numeric_limits<std::int32_t>::min() &&
@@ -115,8 +116,8 @@ Variant readByStorageClass(sqlite3_stmt* statement, int column) {
     }
 }
 
-Variant readDate(sqlite3_stmt* statement, int column) {
-    Variant stored = readByStorageClass(statement, column);
+Variant readDate(sqlite3_stmt* statement, int column, int storageClass) {
+    Variant stored = readByStorageClass(statement, column, storageClass);
     if (stored.kind() == VarKind::String) {
         if (auto date = runtime::Date::parseIso(std::get<std::string>(stored.storage()))) {
             return Variant(*date);
@@ -172,11 +173,18 @@ void bindStored(Statement& statement, int index, const Variant& value) {
         value.storage());
 }
 
+void bindAll(Statement& statement, std::span<const Variant> values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        bindStored(statement, static_cast<int>(i + 1), values[i]);
+    }
+}
+
 Variant readStored(const Statement& statement, int column, const FieldDef* field) {
     sqlite3_stmt* handle = statement.handle();
-    const bool isNull = sqlite3_column_type(handle, column) == SQLITE_NULL;
+    const int storageClass = sqlite3_column_type(handle, column);
+    const bool isNull = storageClass == SQLITE_NULL;
     if (field == nullptr) {
-        return isNull ? Variant::null() : readByStorageClass(handle, column);
+        return isNull ? Variant::null() : readByStorageClass(handle, column, storageClass);
     }
     if (field->Type() == FieldType::YesNo) {
         return Variant(!isNull && sqlite3_column_double(handle, column) != 0.0);
@@ -190,12 +198,12 @@ Variant readStored(const Statement& statement, int column, const FieldDef* field
         case FieldType::Number:
             return Variant(sqlite3_column_double(handle, column));
         case FieldType::DateTime:
-            return readDate(handle, column);
+            return readDate(handle, column, storageClass);
         case FieldType::Text:
         case FieldType::Memo:
             return Variant(statement.text(column));
         default:
-            return readByStorageClass(handle, column);
+            return readByStorageClass(handle, column, storageClass);
     }
 }
 

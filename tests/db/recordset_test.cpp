@@ -134,6 +134,41 @@ TEST_F(RecordsetTest, FieldsReadAsTheWindowsShowThem) {
     EXPECT_EQ(errorOf([&] { set.Fields(99); }), runtime::err::ItemNotFound);
 }
 
+// Rows read once to be handed on are the rows a record set of the same SELECT holds: in its order, under its
+// column names, each value as its field gives it (a computed one too); a SELECT that does not run raises as
+// opening the set does.
+TEST_F(RecordsetTest, RowsReadOnceAreTheSetsRowsAsItsFieldsGiveThem) {
+    db_.Execute(
+        "INSERT INTO [Finance-Records] (finAccount, finDate, finCleared, finAmountD, Hours, finMemo) "
+        "VALUES ('General Fund', #3/5/2026#, True, 12.50, 2.5, '')");
+    db_.Execute("INSERT INTO [Finance-Records] (finAccount, finDate) VALUES ('Cookies', #1/2/2025#)");
+    db_.Execute("INSERT INTO [Finance-Records] (finAccount) VALUES ('Camp')");
+    const std::string select =
+        "SELECT finAccount, finDate, finCleared, finAmountD, Hours, finMemo, finAccount & '!' AS Shout "
+        "FROM [Finance-Records] WHERE finAccount <> ? ORDER BY finAccount";
+    const std::vector<runtime::Variant> parameters{"Camp"};
+    std::vector<std::vector<runtime::Variant>> read;
+    const std::vector<std::string> names = db_.readRows(
+        select, parameters, [&](std::vector<runtime::Variant>&& row) { read.push_back(std::move(row)); });
+
+    db::Recordset set = db_.OpenRecordset(select, parameters);
+    ASSERT_EQ(read.size(), 2U);
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(set.FieldCount()));
+    for (const std::vector<runtime::Variant>& row : read) {
+        for (int c = 0; c < set.FieldCount(); ++c) {
+            SCOPED_TRACE(names[static_cast<std::size_t>(c)]);
+            EXPECT_EQ(names[static_cast<std::size_t>(c)], set.Fields(c).Name());
+            const runtime::Variant& value = row[static_cast<std::size_t>(c)];
+            EXPECT_EQ(value.kind(), set.Fields(c).Value().kind());
+            EXPECT_TRUE(value.isNull() || value == set.Fields(c).Value());
+        }
+        set.MoveNext();
+    }
+    const std::string broken = "SELECT NoSuchColumn FROM [Finance-Records]";
+    EXPECT_EQ(errorOf([&] { db_.readRows(broken, {}, [](std::vector<runtime::Variant>&&) {}); }),
+              errorOf([&] { db_.OpenRecordset(broken); }));
+}
+
 TEST_F(RecordsetTest, EmptyTextAndNullAreDifferentInSql) {
     db_.Execute("INSERT INTO [Finance-Records] (finAccount, finMemo) VALUES ('A', '')");
     db_.Execute("INSERT INTO [Finance-Records] (finAccount) VALUES ('B')");

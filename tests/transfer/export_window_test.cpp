@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/db/dialect.h"
@@ -196,15 +197,33 @@ TEST_F(ExportWindow, APersonWhoseRowCannotBeCopiedIsLeftOutWithHerHistoryAndTheO
     EXPECT_EQ(exportWindow().Label4.Caption(), "Export Completed");
 }
 
-TEST_F(ExportWindow, ARowWithAValueItsFieldCannotTakeIsLeftOutAndReported) {
+// A person's rows are written many at a time; a row that cannot be written is left out on its own and her
+// others keep their order: a value that is no value of its field (Jane's), or one the file's rules refuse
+// (Kim's name longer than its field, stored by another program without the rule) after the rows of an
+// earlier statement of the same write went in.
+TEST_F(ExportWindow, ARowThatCannotBeWrittenIsLeftOutOnItsOwnAndReported) {
+    const Variant kim(addScout("Kim", "Lee"));
     const Variant jane(addScout("Jane", "Smith"));
-    addRow(firstDatabase(), "Scout - Events", {{"ID", jane}, {"Name", "Bad day"}});
-    addRow(firstDatabase(), "Scout - Events", {{"ID", jane}, {"Name", "Camp-out"}});
-    testsupport::runOnFile("UPDATE [Scout - Events] SET DateEvent = 'someday' WHERE Name = 'Bad day'");
-    ui().expectBox("Error Encountered - 3421", "Error", forms::vbOK);
+    std::vector<std::string> expected;
+    for (const auto& [owner, idThere, spoilt] : {std::tuple(kim, 1, 66), std::tuple(jane, 2, 41)}) {
+        for (int n = 1; n <= 70; ++n) {
+            const std::string name = "Camp-out " + std::to_string(n);
+            addRow(firstDatabase(), "Scout - Events", {{"ID", owner}, {"Name", name}});
+            if (n != spoilt) {
+                expected.push_back(std::to_string(idThere) + "|" + name);
+            }
+        }
+    }
+    testsupport::runOnFile("UPDATE [Scout - Events] SET DateEvent = 'someday' WHERE ID = " + jane.toText() +
+                           " AND Name = 'Camp-out 41'");
+    testsupport::runOnFile(
+        "DROP TRIGGER [Scout - Events__rules_update]; UPDATE [Scout - Events] SET Name = "
+        "replace(hex(zeroblob(300)), '00', 'x') WHERE ID = " +
+        kim.toText() + " AND Name = 'Camp-out 66'");
+    ui().expectBox("Error Encountered - 3421", "Error", forms::vbOK);  // Jane's, the last
     exportEveryone(file());
-    EXPECT_EQ(namesInFile(), std::vector<std::string>{"1|Jane"});
-    EXPECT_EQ(rows(file(), "SELECT ID, Name FROM [Scout - Events]"), std::vector<std::string>{"1|Camp-out"});
+    EXPECT_EQ(namesInFile(), (std::vector<std::string>{"1|Kim", "2|Jane"}));
+    EXPECT_EQ(rows(file(), "SELECT ID, Name FROM [Scout - Events]"), expected);
 }
 
 TEST_F(ExportWindow, TheFileDialogRefusesProgramDatabasesInAnyLetterCaseAndReturnsToTheProgramFolder) {

@@ -60,8 +60,6 @@ void tellLost(detail::ProgramState& state, const db::WritesUndone& lost) {
     forEachDataControlOfLoadedWindows([](DataControl& rows) { rows.showWhatTheFileHolds(); });
 }
 
-// Once the user knows writes are kept out, later tries do not make her wait for the other program at every
-// step.
 void commitOrTell(bool waitForOtherPrograms) {
     detail::ProgramState& state = detail::program();
     try {
@@ -83,6 +81,8 @@ void commitOrTell(bool waitForOtherPrograms) {
 
 }  // namespace
 
+// Once the user knows writes are kept out, later tries do not make her wait for the other program at every
+// step.
 void commitPendingWritesOrTell() {
     commitOrTell(!detail::program().toldWritesPending);
 }

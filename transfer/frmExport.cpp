@@ -260,14 +260,16 @@ void frmExport::copySelected(runtime::CarryOn& steps) {
 
 // A person whose row cannot be copied is left out with her history: no row is ever filed under a number
 // that is not hers. Every other failing step leaves out its row and the run goes on, unless the file itself
-// takes no more (WritesOfTheRun halted).
+// takes no more (WritesOfTheRun halted): a commit it refused, or a failure of the disk that undid what the
+// run had written since its last commit, the person being copied with it.
 void frmExport::exportPeople(forms::ListBox& list, PersonKind kind, db::Database& source,
                              db::Database& target, WritesOfTheRun& writes, runtime::CarryOn& steps) {
     std::vector<long> ids;
     if (!steps.step([&] { ids = SelectedPersonIds(list); })) {
         return;
     }
-    PeopleCopy copy(source, target, kind, ids, [&](const std::function<void()>& work) { steps.step(work); });
+    const CopyStep step = [&](const std::function<void()>& work) { steps.step([&] { writes.write(work); }); };
+    PeopleCopy copy(source, target, kind, ids, step);
     shared().MsgAnswer = 0;
     for (std::size_t n = 0; n < ids.size(); ++n) {
         const int count = static_cast<int>(n) + 1;
@@ -277,9 +279,10 @@ void frmExport::exportPeople(forms::ListBox& list, PersonKind kind, db::Database
         if (writes.halted()) {
             return;  // the file takes nothing more; the error box tells why
         }
-        long newId = 0;
-        if (steps.step([&] { newId = copy.CopyPersonRow(n); })) {
-            copy.CopyHistory(n, newId);
+        std::optional<long> newId;
+        step([&] { newId = copy.CopyPersonRow(n); });
+        if (newId) {
+            step([&] { copy.CopyHistory(n, *newId); });
         }
     }
 }

@@ -80,6 +80,8 @@ void HistoryRowWriter::write(std::span<const PersonRow> rows, long newId, const 
         db::TableInsert& rowsOfShape = insert(runs);
         try {
             rowsOfShape.add(alike);
+        } catch (const db::WritesUndone&) {
+            throw;  // nothing of hers is pending any more: her rows alone would stand under no person
         } catch (const std::exception&) {
             // None of them was written: each goes on its own, and a failing one meets its own failure.
             for (const db::TableInsert::Row& row : alike) {

@@ -29,7 +29,8 @@ class HistoryRowWriter {
     HistoryRowWriter(db::Database& target, const HistoryTable& table, const RowsByPerson& read);
 
     // Writes her rows under the new ID. Rows that cannot be written together are written each on its own,
-    // each a step, so that only a failing row is left out.
+    // each a step, so that only a failing row is left out; but when their failure undid what the target had
+    // pending (db::WritesUndone), it is raised.
     void write(std::span<const PersonRow> rows, long newId, const CopyStep& step);
 
   private:

@@ -14,6 +14,9 @@ WritesOfTheRun::WritesOfTheRun(db::Database& target) : target_(target) {
 
 WritesOfTheRun::~WritesOfTheRun() {
     try {
+        if (undoToTell_) {
+            target_.commitNow();  // raises the undo, as told by the failure that halted the run
+        }
         commit();
     } catch (const runtime::RuntimeError&) {
         // The failure that ended the run is the one reported; what could not be written was undone.
@@ -21,7 +24,7 @@ WritesOfTheRun::~WritesOfTheRun() {
 }
 
 void WritesOfTheRun::letEventsThroughWhenDue() {
-    if (halted_ || !forms::EventsAreDue()) {
+    if (halted() || !forms::EventsAreDue()) {
         return;
     }
     commit();
@@ -30,13 +33,28 @@ void WritesOfTheRun::letEventsThroughWhenDue() {
 }
 
 void WritesOfTheRun::commit() {
-    if (halted_) {
+    if (halted()) {
         return;
     }
     try {
         target_.commitNowOrUndo();
-    } catch (const runtime::RuntimeError&) {
-        halted_ = true;
+    } catch (const runtime::RuntimeError& failure) {
+        halt(failure.number());
+        throw;
+    }
+}
+
+void WritesOfTheRun::write(const std::function<void()>& work) {
+    if (halted()) {
+        runtime::raise(haltedBy_);
+    }
+    try {
+        work();
+    } catch (const db::WritesUndone& undone) {
+        // Until the undo is told every later write of the person fails at once (nothing stands under her
+        // number); the run's end tells it.
+        halt(undone.number());
+        undoToTell_ = true;
         throw;
     }
 }
@@ -46,7 +64,7 @@ void WritesOfTheRun::commit() {
 void WritesOfTheRun::commitWhatOtherWindowsWrote() {
     forms::commitPendingWritesOrTell();
     if (target_.hasPendingWrites()) {
-        halted_ = true;
+        halt(runtime::err::FileLocked);
         runtime::raise(runtime::err::FileLocked);
     }
 }

@@ -14,6 +14,10 @@
 //   - what other windows wrote meanwhile is kept out by another program: the user was told it is kept, so it
 //     stays pending, to be written as soon as the file is free; anything the run wrote from then on would go
 //     in with it, or be undone with it.
+//   - SQLite undid what the run had pending (the disk failed while the run wrote): the people written since
+//     the last commit are gone, and a row written now would stand under one of them.
+#include <functional>
+
 #include "platform/db/database.h"
 
 namespace quill {
@@ -23,7 +27,8 @@ class WritesOfTheRun {
     // Commits what the target had pending before the run; raises when it cannot: the run then writes nothing.
     explicit WritesOfTheRun(db::Database& target);
     // Commits too when the run ended by a failure of its own, keeping what was written before it; a commit
-    // that fails then undoes what it held, and the failure that ended the run is the one reported.
+    // that fails then undoes what it held, and the failure that ended the run is the one reported. An undo
+    // of SQLite's that halted the run is told then.
     ~WritesOfTheRun();
     WritesOfTheRun(const WritesOfTheRun&) = delete;
     WritesOfTheRun& operator=(const WritesOfTheRun&) = delete;
@@ -36,14 +41,20 @@ class WritesOfTheRun {
     // Writes what the run wrote into the file. Raises, halting the run, when it cannot be committed; it is
     // undone then. Nothing to do once the run halted.
     void commit();
+    // Runs a piece of the run's writing. A failure that undid what the run had pending (db::WritesUndone)
+    // halts the run and is raised; the run's end tells the undo to the file, so that no write is made in
+    // between. Once the run halted the work does not run: the failure that halted it is raised.
+    void write(const std::function<void()>& work);
     // The run may write nothing more (see above).
-    bool halted() const { return halted_; }
+    bool halted() const { return haltedBy_ != 0; }
 
   private:
+    void halt(int number) { haltedBy_ = number; }
     void commitWhatOtherWindowsWrote();
 
     db::Database& target_;
-    bool halted_ = false;
+    int haltedBy_ = 0;         // the number of the failure that halted the run
+    bool undoToTell_ = false;  // SQLite undid the run's writes, and no commit has told it yet
 };
 
 }  // namespace quill

@@ -169,8 +169,17 @@ sqlite3* Connection::handle() const {
     return handle_;
 }
 
+bool Connection::hasUntoldUndo(sqlite3* handle) {
+    for (auto& [key, weak] : registry()) {
+        if (auto connection = weak.lock(); connection != nullptr && connection->handle_ == handle) {
+            return connection->groupUndone_;
+        }
+    }
+    return false;
+}
+
 void Connection::beginWrite() {
-    if (explicitUndone_ > 0) {
+    if (explicitUndone_ > 0 || groupUndone_) {
         throw WritesUndone(lastDiskFailure());
     }
     if (sqlite3_get_autocommit(handle()) != 0) {

@@ -42,6 +42,8 @@ class Connection {
     // name since the connection was opened: a file replaced by rename is opened anew).
     static std::shared_ptr<Connection> findOpen(const std::filesystem::path& file);
     static std::vector<std::shared_ptr<Connection>> allOpen();
+    // Whether SQLite undid a group of writes on this handle's connection that no commit has told yet.
+    static bool hasUntoldUndo(sqlite3* handle);
     // The connection this process has to a file that exists, opened when there is none.
     static std::shared_ptr<Connection> findOrOpen(const std::filesystem::path& file);
 
@@ -54,9 +56,9 @@ class Connection {
     bool isOpen() const { return handle_ != nullptr; }
     const std::filesystem::path& file() const { return file_; }
 
-    // Called before every write: opens the pending write group when none is open. Inside an explicit
-    // transaction whose work SQLite undid (see below) it raises WritesUndone: nothing of that transaction may
-    // reach the file without the rest.
+    // Called before every write: opens the pending write group when none is open. Once SQLite undid a group
+    // (see below) it raises WritesUndone until a commit has told the undo: a write made now would reach the
+    // file without what it may stand on (a person's row, the rest of its explicit transaction).
     void beginWrite();
     // Commits the pending group unless an explicit transaction is open. A commit that another program keeps
     // out (3051) leaves the group pending, to be committed at a later try. When SQLite undid the group itself

@@ -31,7 +31,9 @@ struct DatabaseState;
 
 // Writes that SQLite undid itself because the disk refused them (full, or failing): unlike writes that
 // another program keeps out of the file, they are not pending any more and will never reach the file. Its
-// number says why: 3026 (not enough space on disk) or 3043 (disk or network error).
+// number says why: 3026 (not enough space on disk) or 3043 (disk or network error). Raised by the write whose
+// failure undid them, by every write on the file after it (nothing may be written that stands on rows no
+// longer there) and, once, by the next commit, which tells the undo; writes work again after that.
 class WritesUndone : public runtime::RuntimeError {
   public:
     using RuntimeError::RuntimeError;

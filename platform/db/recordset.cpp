@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <optional>
 #include <unordered_set>
 
@@ -239,6 +240,29 @@ void Recordset::MovePrevious() {
     dropPending(s);
     --s.position;
     s.onDeletedRow = false;
+}
+
+std::optional<std::int64_t> Recordset::RowKey() const {
+    const RecordsetState& s = state();
+    if (!s.isUpdatable() || !s.hasCurrentRow()) {
+        return std::nullopt;
+    }
+    return s.rows[static_cast<std::size_t>(s.position)].rowid;
+}
+
+bool Recordset::MoveToRowKey(std::int64_t key) {
+    RecordsetState& s = state();
+    dropPending(s);
+    s.onDeletedRow = false;
+    s.position = -1;
+    if (s.isUpdatable()) {
+        const auto row = std::find_if(s.rows.begin(), s.rows.end(),
+                                      [key](const detail::Row& r) { return r.rowid == key; });
+        if (row != s.rows.end()) {
+            s.position = static_cast<long>(row - s.rows.begin());
+        }
+    }
+    return s.position >= 0;
 }
 
 // ---- finds

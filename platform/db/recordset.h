@@ -9,6 +9,7 @@
 // Recordset and Field are handles: copies share one open set.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,11 @@ class Recordset {
     void MoveLast();      // 3021 on an empty set
     void MoveNext();      // 3021 when already at EOF
     void MovePrevious();  // 3021 when already at BOF
+    // The key of the current row in the set's table, for finding the row again in a set opened later on the
+    // same source; none without a current row, or in a read-only set.
+    std::optional<std::int64_t> RowKey() const;
+    // Makes the row of that key current; false, and no row current, when the set does not hold it.
+    bool MoveToRowKey(std::int64_t key);
 
     // Criterion in the windows' dialect over the columns of the set's table ("Name = 'Troop 12'"). A miss
     // sets NoMatch and keeps the current row; a criterion that does not parse raises 3077.

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <string>
 
+#include "platform/db/connection.h"
+#include "platform/db/database.h"
 #include "platform/runtime/error.h"
 
 namespace db::detail {
@@ -102,6 +104,10 @@ void raiseSqliteError(sqlite3* connection, int resultCode) {
     const int number = errorNumberFor(connection, resultCode);
     if (number == runtime::err::DiskFull || number == runtime::err::DiskError) {
         lastDiskFailureNumber() = number;
+        // The failure undid every write the connection had pending, not only this statement's.
+        if (Connection::hasUntoldUndo(connection)) {
+            throw WritesUndone(number);
+        }
     }
     if (number != 0) {
         runtime::raise(number);

@@ -12,7 +12,8 @@ inline constexpr std::string_view kRuleErrorPrefix = "quill:";
 // The number of the error for a failed SQLite call on a connection (its extended code and message).
 int errorNumberFor(sqlite3* connection, int resultCode);
 
-// Raises runtime::RuntimeError with that number.
+// Raises runtime::RuntimeError with that number; WritesUndone for a failure of the disk once SQLite undid the
+// connection's pending writes.
 [[noreturn]] void raiseSqliteError(sqlite3* connection, int resultCode);
 
 // The number of the last failure of the disk raised (3026 not enough space, 3043 disk or network error);

@@ -65,13 +65,12 @@ bool DataControl::hasCurrentRow() const {
     return opened_ && !rowDeleted_ && set_.EditMode() != db::EditMode::Add && !set_.isBOF() && !set_.isEOF();
 }
 
-void DataControl::showCurrentRow() {
-    if (!hasCurrentRow()) {
-        showEmpty();
-        return;
-    }
+void DataControl::showCurrentRow(bool keepTyped) {
+    const bool row = hasCurrentRow();
     for (Bound* b : boundControls()) {
-        b->showValue(set_.Fields(b->DataField()).Value());
+        if (!(keepTyped && b->DataChanged())) {
+            b->showValue(row ? set_.Fields(b->DataField()).Value() : runtime::Variant::null());
+        }
     }
     forEachControl([this](Control& c) { c.dataControlMoved(*this); });
 }
@@ -84,6 +83,11 @@ void DataControl::showEmpty() {
 }
 
 void DataControl::open() {
+    openSet();
+    showOpenedSet(false);
+}
+
+void DataControl::openSet() {
     dropPendingRow();
     set_ = db::Recordset();
     if (!database_.isOpen()) {
@@ -93,7 +97,10 @@ void DataControl::open() {
     opened_ = true;
     readAgainDue_ = false;
     rowDeleted_ = false;
-    showCurrentRow();
+}
+
+void DataControl::showOpenedSet(bool keepTyped) {
+    showCurrentRow(keepTyped);
     if (Reposition) {
         Reposition();
     }
@@ -109,6 +116,7 @@ void DataControl::showWhatTheFileHolds() {
         return;
     }
     const long place = currentRow();
+    const std::optional<std::int64_t> shown = hasCurrentRow() ? set_.RowKey() : std::nullopt;
     try {
         open();
     } catch (const runtime::RuntimeError&) {
@@ -116,6 +124,7 @@ void DataControl::showWhatTheFileHolds() {
         opened_ = false;
         showEmpty();
         readAgainDue_ = true;
+        rowShownBeforeBlank_ = shown;
         throw;
     }
     if (place > 0 && set_.RecordCount() > 0) {
@@ -124,9 +133,22 @@ void DataControl::showWhatTheFileHolds() {
 }
 
 void DataControl::readAgainIfDue() {
-    if (readAgainDue_) {
-        open();
+    if (!readAgainDue_) {
+        return;
     }
+    if (!anyChanged()) {
+        open();
+        return;
+    }
+    // What was typed into the empty boxes belongs to the row shown before they went empty: that row is made
+    // current again, and the boxes left alone show it. When the file no longer holds it (or none was shown),
+    // no row is current, so that storing the typed text fails with 3021 and leaves it in the boxes.
+    openSet();
+    const bool found = rowShownBeforeBlank_ && set_.MoveToRowKey(*rowShownBeforeBlank_);
+    if (!found && !set_.isBOF()) {
+        set_.MovePrevious();
+    }
+    showOpenedSet(true);
 }
 
 void DataControl::afterFormLoad() {
@@ -340,7 +362,7 @@ void DataControl::moveToRow(long row) {
 
 // At unload the changed controls are stored (no Validate); at the program's end nothing is.
 void DataControl::formClosing(bool closingSteps) {
-    if (opened_ && closingSteps) {
+    if (IsOpen() && closingSteps) {
         forEachControl([this](Control& c) { c.dataControlLeavingRow(*this); });
         if (anyChanged()) {
             storeAutomatically();

@@ -11,6 +11,7 @@
 //
 // A failure of the control's own doing (opening after load, a bar move, an automatic store) shows
 // "Error Encountered - " and the number (OK and Cancel, title "Error").
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -62,6 +63,8 @@ class DataControl : public Designed<DataControl> {
     // (its window is editing a row) or holds a change not stored yet is left as it is. When the file cannot
     // be read now (a disk that is still full cannot undo what SQLite left half written), the control shows no
     // row, raises the failure, and reads the file again at its next use: its record set, a move, a store.
+    // What the user typed into its boxes meanwhile is kept for the row it showed before, or refused with
+    // 3021 when the file no longer holds that row; never dropped, never stored into another row.
     void showWhatTheFileHolds();
     // Stores every bound control into the current row (completing a pending AddNew or Edit, else Edit +
     // Update) and clears the changed marks; raises neither Validate nor Reposition.
@@ -104,12 +107,16 @@ class DataControl : public Designed<DataControl> {
     friend class DataRecordset;
 
     void open();
+    void openSet();
+    // Shows the current row of a set just opened (the boxes the user typed into keep their text when asked)
+    // and tells Reposition and the controls that show its rows.
+    void showOpenedSet(bool keepTyped);
     // The reading that showWhatTheFileHolds could not do, done now; raises when it still cannot be.
     void readAgainIfDue();
     // Validate, then store the changed controls; false when the move must not happen.
     bool beforeMove(int action, bool byUser);
     void afterMove();
-    void showCurrentRow();
+    void showCurrentRow(bool keepTyped = false);
     void showEmpty();
     bool hasCurrentRow() const;
     std::vector<Bound*> boundControls() const;
@@ -132,6 +139,7 @@ class DataControl : public Designed<DataControl> {
     DataRecordset recordset_{*this};
     bool opened_ = false;
     bool readAgainDue_ = false;
+    std::optional<std::int64_t> rowShownBeforeBlank_;  // the key of the row shown before the failed read
     bool rowDeleted_ = false;
     bool validating_ = false;
 };

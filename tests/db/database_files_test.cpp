@@ -260,6 +260,34 @@ TEST_F(RefusingDiskTest, WritesSqliteUndidAreReportedLostOnceAndLaterWritesWorkA
     }
 }
 
+// A disk that fails undoes every write the file had pending, not only the failing statement's. That failure
+// says so (WritesUndone), and until a commit has told the undo every later write fails at once, also on a
+// disk that works again: a row written then would stand on rows that are gone (a person's history under a
+// number nobody has) and reach the file with the next commit.
+TEST_F(RefusingDiskTest, AfterSqliteUndidTheWritesNothingIsWrittenUntilTheUndoIsTold) {
+    db_.Execute("INSERT INTO Troops (Name) VALUES ('Troop 12')");
+    disk_.refuseWrite(1, testsupport::RefusingDisk::IoError);
+    EXPECT_THROW(db_.Execute("INSERT INTO Patrols (Name) VALUES ('Daisies')"), db::WritesUndone);
+    EXPECT_EQ(disk_.refusals(), 1);
+    EXPECT_THROW(db_.Execute("INSERT INTO Patrols (Name) VALUES ('Brownies')"), db::WritesUndone);
+    db::Recordset patrols = db_.OpenRecordset("Patrols");
+    patrols.AddNew();
+    patrols.Fields("Name").setValue("Juniors");
+    EXPECT_THROW(patrols.Update(), db::WritesUndone);
+    patrols.CancelUpdate();
+    EXPECT_THROW(db::commitPendingWrites(), db::WritesUndone);
+    EXPECT_EQ(committedRows("QUILRY.MDB", "Troops"), 0);
+    EXPECT_EQ(committedRows("QUILRY.MDB", "Patrols"), 0);
+
+    patrols.AddNew();
+    patrols.Fields("Name").setValue("Cadettes");
+    patrols.Update();
+    patrols.Close();
+    db::commitPendingWrites();
+    EXPECT_EQ(committedRows("QUILRY.MDB", "Patrols"), 1);
+    EXPECT_TRUE(fileIsSound());
+}
+
 // Letting go of a file whose writes SQLite undid tells that they are lost; nothing is asked, for there is
 // nothing left to try again.
 TEST_F(RefusingDiskTest, LettingGoOfAFileWhoseWritesWereUndoneTellsThemLost) {

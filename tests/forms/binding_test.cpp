@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/forms/forms_registry.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/program.h"
+#include "platform/runtime/carry_on.h"
 #include "tests/forms/troop_window.h"
+#include "tests/support/error_number.h"
+#include "tests/support/plain_sqlite.h"
+#include "tests/support/refusing_disk.h"
 #include "tests/support/sandbox.h"
 
 namespace {
@@ -129,6 +137,84 @@ TEST_F(Binding, AFailedAutomaticStoreIsReportedAndTheRowKeptForThePerson) {
     EXPECT_EQ(window.Comments.Text(), "not lost");
     EXPECT_TRUE(window.Comments.DataChanged());
     EXPECT_EQ(storedTroopField("Alpha", "Comments"), "first");
+}
+
+// Another window's write that a filling disk undoes at its commit, the disk staying full while the notice of
+// the loss has the windows read their rows again: tried at each write of the commit in turn until the window
+// could not read its rows and shows none. The disk then has room again.
+void loseAWriteLeavingTheWindowWithoutItsRow(const frmTroopTest& window, testsupport::RefusingDisk& disk) {
+    for (int write = 1; write < 100; ++write) {
+        disk.refuseEveryWriteFrom(write, testsupport::RefusingDisk::Full);
+        forms::runUserAction([] {
+            runtime::CarryOn().step(  // a write the disk refuses at once is the other window's to report
+                [] {
+                    db::OpenDatabase("QUILRY.MDB").Execute("INSERT INTO Patrols (Name) VALUES ('Daisies')");
+                });
+        });
+        disk.work();
+        if (window.TroopName.Text().empty()) {
+            return;
+        }
+    }
+    FAIL() << "no write of the commit left the window without its row";
+}
+
+// What the user types into the empty boxes of a window that could not read its rows is hers for the row it
+// showed before: stored into that row by the next store or move, the other boxes showing that row again; or,
+// when the file no longer holds the row, refused with 3021 and left in the boxes. Never dropped in silence,
+// never stored into another row.
+TEST_F(Binding, TextTypedWhileTheRowCouldNotBeReadIsStoredIntoTheRowShownBeforeOrRefused) {
+    const struct {
+        const char* name;
+        bool rowGone;
+        std::function<void(frmTroopTest&)> storeIt;
+        std::vector<std::string> boxes;
+        const char* shownAfter;  // the troop the window shows then
+    } cases[] = {
+        {"a store", false, [](frmTroopTest& w) { w.dcTroop.UpdateRecord(); }, {}, "Bravo"},
+        {"a move", false, [](frmTroopTest& w) { w.dcTroop.userMoveNext(); }, {}, "Charlie"},
+        {"a store, the row gone",
+         true,
+         [](frmTroopTest& w) { EXPECT_EQ(testsupport::errorOf([&] { w.dcTroop.UpdateRecord(); }), 3021); },
+         {},
+         ""},
+        {"a move, the row gone",
+         true,
+         [](frmTroopTest& w) { w.dcTroop.userMoveNext(); },
+         {"Error Encountered - 3021"},
+         ""},
+    };
+    const std::filesystem::path file = sandbox.file("QUILRY.MDB");
+    testsupport::RefusingDisk disk;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::runOnFile(file, "DELETE FROM [Troop Information] WHERE Name = 'Bravo'");
+        addTroops({{"Bravo", "second"}});
+        auto& window = openWindow();
+        window.dcTroop.userMoveNext();
+        loseAWriteLeavingTheWindowWithoutItsRow(window, disk);
+        if (c.rowGone) {
+            testsupport::runOnFile(file, "DELETE FROM [Troop Information] WHERE Name = 'Bravo'");
+        }
+        const std::size_t boxes = sandbox.ui().boxes().size();
+        window.Comments.userType("Wear the uniform.");
+        forms::runUserAction([&] { c.storeIt(window); });
+
+        std::vector<std::string> shown;
+        for (std::size_t b = boxes; b < sandbox.ui().boxes().size(); ++b) {
+            shown.push_back(sandbox.ui().boxes()[b].prompt);
+        }
+        EXPECT_EQ(shown, c.boxes);
+        EXPECT_EQ(window.TroopName.Text(), c.shownAfter);
+        EXPECT_EQ(testsupport::plainRows(
+                      file, "SELECT Name FROM [Troop Information] WHERE Comments = 'Wear the uniform.'"),
+                  c.rowGone ? std::vector<std::string>{} : std::vector<std::string>{"Bravo"});
+        if (c.rowGone) {
+            EXPECT_EQ(window.Comments.Text(), "Wear the uniform.");
+        }
+        window.dcTroop.Refresh();
+        window.Unload();
+    }
 }
 
 }  // namespace

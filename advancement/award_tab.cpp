@@ -237,12 +237,13 @@ void AwardTab::cmdCancel_Click() {
     ReportErrorEncountered(steps);
 }
 
-void AwardTab::Save() {
+bool AwardTab::Save() {
     runtime::CarryOn steps;
     steps.step([this] { txtDate.SetText(dteDate.Text()); });
-    steps.step([this] { dc.UpdateRecord(); });
+    const bool stored = steps.step([this] { dc.UpdateRecord(); });
     steps.step([this] { SetEditorsOpen(false); });
     ReportErrorEncountered(steps);
+    return stored;
 }
 
 // --- Remove ---
@@ -301,9 +302,12 @@ void AwardTab::txtStatus_Click() {
         Ask(kNoCompletionDate, forms::vbOKCancel, "Update Requirements Failed");
         return;
     }
-    Save();
+    const bool stored = Save();
     runtime::CarryOn steps;
-    FillRequirements(steps);
+    // Requirement dates stand for a completion the file holds; the error box told why it does not.
+    if (stored) {
+        FillRequirements(steps);
+    }
     BeginEdit();
     ReportErrorEncountered(steps);
 }

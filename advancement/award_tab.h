@@ -97,7 +97,8 @@ class AwardTab {
 
     // --- procedures ---
     void BeginEdit();
-    void Save();
+    // Whether the row was stored.
+    bool Save();
 
   private:
     void AddCatalogueEntry(const std::string& name);

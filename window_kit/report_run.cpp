@@ -1,5 +1,6 @@
 #include "window_kit/report_run.h"
 
+#include "platform/db/database.h"
 #include "platform/forms/msgbox.h"
 #include "platform/report/report.h"
 #include "window_kit/ask.h"
@@ -7,8 +8,29 @@
 
 namespace quill {
 
+namespace {
+
+// A fill is committed as soon as it is written. The wait that draws a wait label commits it too, but when the
+// disk makes SQLite undo it there, the run would not know and would print the rows of an earlier fill. A fill
+// that another program keeps out of the file stays pending as any write does; the report reads it all the
+// same.
+void commitTheFill() {
+    try {
+        db::commitPendingWritesWithoutWaiting();
+    } catch (const db::WritesUndone&) {
+        throw;
+    } catch (const runtime::RuntimeError&) {
+        // kept pending: the program's next wait tells the user and tries again
+    }
+}
+
+}  // namespace
+
 bool ReportRun::fill(const std::function<void()>& work) {
-    if (steps_.step(work)) {
+    if (steps_.step([&] {
+            work();
+            commitTheFill();
+        })) {
         return true;
     }
     fillFailed_ = true;

@@ -36,7 +36,8 @@ class ReportRun {
     // A step of the handler's own: a failure is remembered and the handler goes on.
     bool step(const std::function<void()>& work) { return steps_.step(work); }
 
-    // A work-table fill: a failure is remembered and the run prints nothing afterwards.
+    // A work-table fill: a failure is remembered and the run prints nothing afterwards. The fill is committed
+    // at once; a fill the disk made SQLite undo (db::WritesUndone) is a failed fill.
     bool fill(const std::function<void()>& work);
 
     // Puts the request onto the report control (file, sort fields, parameters, title, formula), runs

@@ -8,8 +8,9 @@
 #include "advancement/frmAdvancement.h"
 #include "members/frmScoutInfo.h"
 #include "platform/forms/msgbox.h"
-#include "window_kit/shared_state.h"
 #include "tests/advancement/advancement_fixture.h"
+#include "tests/support/refusing_disk.h"
+#include "window_kit/shared_state.h"
 
 namespace {
 
@@ -371,6 +372,25 @@ TEST_F(AdvancementCompletion, YesStoresTheAwardDatesTheMissingRequirementsAndReo
                                                            dated(3, "5/20/2025"), dated(4, "5/20/2025")}));
     EXPECT_TRUE(badges.txtStatus.Enabled() && badges.cmdCancel.Enabled() && !badges.txtComments.Locked());
     EXPECT_EQ(ui().boxes().size(), 1U);
+}
+
+// A completion the award row cannot take dates no requirement: the dates would stand for a completion the
+// file does not hold. Here the disk fails at the store, undoing it; the error box that says so is a wait of
+// the program, after which a write would reach the file again. The edit stays open to save again.
+TEST_F(AdvancementCompletion, ACompletionThatCannotBeStoredDatesNoRequirement) {
+    AwardTab& badges = knotsInEdit();
+    badges.dteDate.userTypeOver("05/20/2025");
+    testsupport::RefusingDisk disk;
+    ui().answerBoxWith([&disk](const forms::MessageBoxRequest&) {
+        disk.refuseWrite(1, testsupport::RefusingDisk::IoError);
+        return forms::vbYes;
+    });
+    badges.txtStatus.userPick("Complete");
+    EXPECT_EQ(disk.refusals(), 1);
+    EXPECT_EQ(ui().boxes().back().prompt, "Error Encountered - 3043");
+    EXPECT_EQ(awards("Scout - Badges"), (std::vector<std::string>{"Knots|4/1/2025|Incomplete||0"}));
+    EXPECT_EQ(requirementRows().size(), 1U);
+    EXPECT_TRUE(badges.txtStatus.Enabled() && badges.cmdCancel.Enabled());
 }
 
 TEST_F(AdvancementCompletion, NothingIsAskedOrDatedUnlessCompleteIsChosenWithTheSettingOnAndYes) {

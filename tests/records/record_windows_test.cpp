@@ -356,15 +356,20 @@ TEST_P(RecordWindows, ModifyStandingOnNoRowEditsTheFirstAndWithNoRowsDoesNothing
     expectMode(empty, false);
 }
 
-// A disk that fills up at any write of a Save and stays full a while: whatever the window said, once the disk
-// has room again the next Save in the window works without closing it, and the window and the file agree.
-TEST_P(RecordWindows, WhereverAFullDiskStopsASaveTheNextSaveWorksOnceItHasRoom) {
+// A disk that fills up (or starts failing) at any write of a Save and stays so a while: whatever the window
+// said, once the disk works again the next Save in the window works without closing it, and the window and
+// the file agree.
+TEST_P(RecordWindows, WhereverTheDiskStopsASaveTheNextSaveWorksOnceItHasRoom) {
+    using testsupport::RefusingDisk;
     const RecordWindowUnderTest w = open();
-    testsupport::RefusingDisk disk;
-    for (int write = 1;; ++write) {
-        SCOPED_TRACE("write " + std::to_string(write));
+    RefusingDisk disk;
+    for (int point = 1;; ++point) {
+        const int write = (point + 1) / 2;
+        const RefusingDisk::Refusal refusal = point % 2 == 1 ? RefusingDisk::Full : RefusingDisk::IoError;
+        SCOPED_TRACE("write " + std::to_string(write) +
+                     (refusal == RefusingDisk::Full ? " full" : " failing"));
         const int refusals = disk.refusals();
-        disk.refuseEveryWriteFrom(write, testsupport::RefusingDisk::Full);
+        disk.refuseEveryWriteFrom(write, refusal);
         w.modify.userClick();
         w.name.userTypeOver("Carter");
         w.save.userClick();
@@ -376,7 +381,7 @@ TEST_P(RecordWindows, WhereverAFullDiskStopsASaveTheNextSaveWorksOnceItHasRoom) 
         if (!w.record.InEditMode()) {
             w.modify.userClick();
         }
-        const std::string saved = "Davis" + std::to_string(write);
+        const std::string saved = "Davis" + std::to_string(point);
         w.name.userTypeOver(saved);
         w.save.userClick();
         EXPECT_EQ(sandbox.ui().boxes().size(), boxes);

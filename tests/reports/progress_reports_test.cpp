@@ -13,6 +13,7 @@
 #include "reports/requirement_numbers.h"
 #include "shell/frmMainMenu.h"
 #include "tests/reports/reports_fixture.h"
+#include "tests/support/refusing_disk.h"
 
 namespace reportstest {
 namespace {
@@ -262,6 +263,21 @@ TEST_F(ProgressTest, UnawardedFillListsFlaggedAwardsWithTheScoutsId) {
     }
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Adams, Jo"), 2);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Awards to present in all: 6"), 1);
+}
+
+// A disk that refuses the commit of a fill makes SQLite undo it: the run prints nothing rather than the rows
+// an earlier run left in the work table, and says why.
+TEST_F(ProgressTest, AFillTheDiskUndoesPrintsNothing) {
+    frmReports& window = openWithBothSelected();
+    window.UnawardedByScout.userClick();
+    const std::size_t previews = ui().previews().size();
+    award("Scout - Badges", brown, "Camping", "#4/2/2026#", "Complete", true);
+    testsupport::RefusingDisk disk;
+    disk.refuseTheCommitsJournalWrite(testsupport::RefusingDisk::Full);
+    window.UnawardedByAward.userClick();
+    EXPECT_EQ(disk.refusals(), 1);
+    EXPECT_EQ(ui().previews().size(), previews);
+    EXPECT_EQ(ui().boxes().back().prompt, "Report Error - 3026");
 }
 
 }  // namespace

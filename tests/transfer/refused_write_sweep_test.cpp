@@ -217,6 +217,9 @@ TEST_P(RefusedWriteSweep, AnExportAppendingToAFileThatHoldsItsPeopleFilesEveryRo
     const int runs = sweep(file(), appendEveryone, [&] {
         const Holding held =
             checkFile(file(), completed ? std::optional<long>(0) : std::nullopt, diskFails(), breaks);
+        if (diskFails()) {
+            EXPECT_EQ(window.Label4.Caption(), "Export Error");  // the run stopped and says so
+        }
         appendEveryone();
         EXPECT_TRUE(completed);
         checkFile(file(), held.lastPerson, false, later);
@@ -242,6 +245,9 @@ TEST_P(RefusedWriteSweep, AnImportIntoADataFileThatHoldsItsPeopleLeavesEveryPers
         const Holding held = checkFile(secondDatabase(), 0, diskFails(), breaks);
         if (completed) {
             EXPECT_EQ(held.added, "Amy,Bea,Cat");
+        }
+        if (diskFails()) {
+            EXPECT_EQ(importWindow().Label4.Caption(), "Import Error");
         }
         importAgain();
         EXPECT_TRUE(completed);

@@ -169,9 +169,10 @@ TEST_F(Binding, TextTypedWhileTheRowCouldNotBeReadIsStoredIntoTheRowShownBeforeO
         bool rowGone;
         std::function<void(frmTroopTest&)> storeIt;
         std::vector<std::string> boxes;
-        const char* shownAfter;  // the troop the window shows then
+        const char* shownAfter;  // the troop the window shows then; none once it closed
     } cases[] = {
         {"a store", false, [](frmTroopTest& w) { w.dcTroop.UpdateRecord(); }, {}, "Bravo"},
+        {"closing the window", false, [](frmTroopTest& w) { w.cmdClose.userClick(); }, {}, nullptr},
         {"a move", false, [](frmTroopTest& w) { w.dcTroop.userMoveNext(); }, {}, "Charlie"},
         {"a store, the row gone",
          true,
@@ -205,10 +206,13 @@ TEST_F(Binding, TextTypedWhileTheRowCouldNotBeReadIsStoredIntoTheRowShownBeforeO
             shown.push_back(sandbox.ui().boxes()[b].prompt);
         }
         EXPECT_EQ(shown, c.boxes);
-        EXPECT_EQ(window.TroopName.Text(), c.shownAfter);
         EXPECT_EQ(testsupport::plainRows(
                       file, "SELECT Name FROM [Troop Information] WHERE Comments = 'Wear the uniform.'"),
                   c.rowGone ? std::vector<std::string>{} : std::vector<std::string>{"Bravo"});
+        if (c.shownAfter == nullptr) {
+            continue;
+        }
+        EXPECT_EQ(window.TroopName.Text(), c.shownAfter);
         if (c.rowGone) {
             EXPECT_EQ(window.Comments.Text(), "Wear the uniform.");
         }
